@@ -41,19 +41,28 @@ struct PlatformEvent {
   int x, y;
 };
 
-// Display. Called by the framebuffer window only, in this order: create the window, then in
-// full screen set a mode and make a flip chain, or in a window make the offscreen buffer.
+// Display. Called by the framebuffer window only: open the layer, create the window, take the
+// display, then in full screen set a mode and make a flip chain, or in a window make the
+// offscreen buffer; query the pixel layout; present; and release in the reverse order.
+int platform_display_init();                              // 1 when a display can be reached
 int platform_window_create(const char* title, int width, int height, int windowed, int borderless);
+int platform_take_display(int exclusive);                 // 0 when there is no window
 int platform_set_mode(int width, int height, int bits);   // 1 when the display offers that depth
 int platform_create_flip_chain(int back_buffers);         // 1 when a chain of that many exists
 int platform_create_offscreen(int width, int height);     // windowed back buffer
-int platform_pixel_format(PlatformPixelFormat* format);   // 1 and the primary's layout, else 0
+int platform_pixel_format(PlatformPixelFormat* format);   // 1 and the back buffer's layout, else 0
 void platform_restore();                                  // makes lost buffers usable again
 int platform_lock(uint8_t** pixels, int* pitch);          // 1 and the back buffer's memory
 void platform_unlock();
 void platform_flip(int wait_for_refresh);                 // full screen: show the back buffer
 void platform_paint();                                    // windowed: stretch it onto the window
-void platform_display_close();                            // releases buffers, mode and window
+void platform_release_buffers();                          // the flip chain or offscreen buffer
+void platform_restore_mode();                             // the desktop as it was, display shared
+void platform_window_destroy();
+void platform_display_shutdown();                         // closes the layer opened by init
+
+// Reads back the last frame shown (0x00RRGGBB, width x height), for tests and screenshots.
+int platform_read_back(uint32_t* pixels, int width, int height);
 
 // Events: 1 and the next pending event of the window, 0 when none is left. Also feeds the
 // key states below from the key events it takes.
@@ -69,4 +78,5 @@ void platform_sleep(int ms);   // 0 gives up the rest of the time slice
 int platform_ask_yes_no(const char* caption, const char* text); // 1 for Yes
 void platform_error_box(const char* caption, const char* text);
 void platform_screen_saver(int enabled);
+int platform_screen_saver_state();      // 1 while the screen saver may run
 void platform_hide_pointer();

@@ -2,6 +2,7 @@
 #include "fake/fake_platform.h"
 
 #include <algorithm>
+#include <cstring>
 
 FakePlatform fake;
 
@@ -21,14 +22,27 @@ void fake_push_event(int kind, int value, int x, int y) { fake.events.push_back(
 
 static int bytes_per_pixel() { return fake.format.bits / 8; }
 
+int platform_display_init() {
+  fake.log.push_back("display_init");
+  return fake.refuse_display ? 0 : 1;
+}
+
 int platform_window_create(const char* title, int width, int height, int windowed, int borderless) {
-  fake.log.push_back("window " + std::to_string(width) + "x" + std::to_string(height));
+  fake.log.push_back("window " + std::to_string(width) + "x" + std::to_string(height) + " windowed " +
+                     std::to_string(windowed) + " borderless " + std::to_string(borderless));
   fake.window_title = title;
   fake.width = width;
   fake.height = height;
   fake.windowed = windowed;
   fake.borderless = borderless;
-  return fake.refuse_window ? 0 : 1;
+  fake.has_window = fake.refuse_window ? 0 : 1;
+  return fake.has_window;
+}
+
+int platform_take_display(int exclusive) {
+  fake.log.push_back("take_display " + std::to_string(exclusive));
+  fake.exclusive = exclusive;
+  return (fake.has_window && !fake.refuse_take) ? 1 : 0;
 }
 
 int platform_set_mode(int width, int height, int bits) {
@@ -85,17 +99,47 @@ int platform_lock(uint8_t** pixels, int* pitch) {
 
 void platform_unlock() { fake.log.push_back("unlock"); }
 
+// What a 0x00RRGGBB display shows now; other layouts are checked through the back buffer.
+static void keep_shown() {
+  if (fake.format.bits != 32 || fake.format.red_mask != 0xFF0000 || fake.back.empty()) {
+    return;
+  }
+  fake.shown.resize(static_cast<size_t>(fake.width) * fake.height);
+  for (int y = 0; y < fake.height; y++) {
+    std::memcpy(&fake.shown[static_cast<size_t>(y) * fake.width], &fake.back[static_cast<size_t>(y) * fake.pitch],
+                static_cast<size_t>(fake.width) * 4);
+  }
+}
+
 void platform_flip(int wait_for_refresh) {
   fake.log.push_back("flip " + std::to_string(wait_for_refresh));
   fake.flips++;
+  keep_shown();
 }
 
 void platform_paint() {
   fake.log.push_back("paint");
   fake.paints++;
+  keep_shown();
 }
 
-void platform_display_close() { fake.log.push_back("display_close"); }
+int platform_read_back(uint32_t* pixels, int width, int height) {
+  if (fake.shown.size() != static_cast<size_t>(width) * height) {
+    return 0;
+  }
+  std::copy(fake.shown.begin(), fake.shown.end(), pixels);
+  return 1;
+}
+
+void platform_release_buffers() { fake.log.push_back("release_buffers"); }
+void platform_restore_mode() { fake.log.push_back("restore_mode"); }
+
+void platform_window_destroy() {
+  fake.log.push_back("window_destroy");
+  fake.has_window = 0;
+}
+
+void platform_display_shutdown() { fake.log.push_back("display_shutdown"); }
 
 int platform_next_event(PlatformEvent* event) {
   if (fake.events.empty()) {
@@ -143,6 +187,8 @@ void platform_screen_saver(int enabled) {
   fake.log.push_back("screen_saver " + std::to_string(enabled));
   fake.saver_enabled = enabled;
 }
+
+int platform_screen_saver_state() { return fake.saver_enabled; }
 
 void platform_hide_pointer() {
   fake.log.push_back("hide_pointer");

@@ -1,0 +1,313 @@
+// sdl_display.cpp -- the display on SDL: a window (full screen, scaled from the frame size, or an
+// ordinary one), a renderer, and streaming textures as the back buffers.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/platform.h"
+#include "platform/sdl_internal.h"
+
+struct SdlDisplay {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* chain[2] = {nullptr, nullptr};
+  int chain_length = 0;
+  int back_index = 0;   // the chain's texture that the next lock fills
+  int shown_index = -1; // the chain's texture shown last
+  SDL_Texture* offscreen = nullptr;
+  Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+  int width = 0, height = 0;
+  int exclusive = 0;
+  int paced = 0;           // the refresh is kept by our own clock
+  double next_refresh = 0; // seconds
+};
+
+static SdlDisplay dsp;
+
+static double seconds_now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Without a display SDL would quietly fall back on its invisible offscreen driver; a run
+// that nobody can see is a failure to open, unless that driver was asked for by name.
+int platform_display_init() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    return 0;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* wanted = std::getenv("SDL_VIDEODRIVER");
+  if (driver != nullptr && std::strcmp(driver, "offscreen") == 0 &&
+      (wanted == nullptr || std::strstr(wanted, "offscreen") == nullptr)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return 0;
+  }
+  return 1;
+}
+
+int platform_window_create(const char* title, int width, int height, int windowed, int borderless) {
+  Uint32 flags = SDL_WINDOW_HIDDEN;
+  if (windowed && borderless) {
+    flags |= SDL_WINDOW_BORDERLESS;
+  }
+  dsp.width = width;
+  dsp.height = height;
+  dsp.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  return dsp.window != nullptr ? 1 : 0;
+}
+
+int platform_take_display(int exclusive) {
+  if (dsp.window == nullptr) {
+    return 0;
+  }
+  dsp.exclusive = exclusive;
+  if (exclusive && SDL_SetWindowFullscreen(dsp.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    return 0;
+  }
+  SDL_ShowWindow(dsp.window);
+  dsp.renderer = SDL_CreateRenderer(dsp.window, -1, 0);
+  if (dsp.renderer == nullptr) {
+    dsp.renderer = SDL_CreateRenderer(dsp.window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (dsp.renderer == nullptr) {
+    return 0;
+  }
+  if (exclusive) {
+    // Any desktop size shows the whole frame, scaled, with mouse positions in frame pixels.
+    SDL_RenderSetLogicalSize(dsp.renderer, dsp.width, dsp.height);
+  }
+  // Creating the renderer may rebuild the window; let those events arrive before the first frame.
+  SDL_PumpEvents();
+  return 1;
+}
+
+static int is_rgb_format(Uint32 format) {
+  return !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_ISPIXELFORMAT_FOURCC(format) &&
+         SDL_PIXELTYPE(format) != SDL_PIXELTYPE_UNKNOWN;
+}
+
+// The texture format that shows a depth of the display's own channel order.
+static Uint32 format_for_depth(Uint32 display_format, int bits) {
+  if (!is_rgb_format(display_format) || static_cast<int>(SDL_BYTESPERPIXEL(display_format)) * 8 != bits) {
+    return SDL_PIXELFORMAT_UNKNOWN;
+  }
+  switch (display_format) {
+  case SDL_PIXELFORMAT_ARGB8888:
+  case SDL_PIXELFORMAT_RGB888:
+    return SDL_PIXELFORMAT_RGB888;
+  case SDL_PIXELFORMAT_ABGR8888:
+  case SDL_PIXELFORMAT_BGR888:
+    return SDL_PIXELFORMAT_BGR888;
+  case SDL_PIXELFORMAT_ARGB1555:
+  case SDL_PIXELFORMAT_RGB555:
+    return SDL_PIXELFORMAT_RGB555;
+  case SDL_PIXELFORMAT_ABGR1555:
+  case SDL_PIXELFORMAT_BGR555:
+    return SDL_PIXELFORMAT_BGR555;
+  default:
+    return display_format;
+  }
+}
+
+// A depth succeeds only when one of the display's modes has it.
+int platform_set_mode(int width, int height, int bits) {
+  (void)width;
+  (void)height;
+  int display = SDL_GetWindowDisplayIndex(dsp.window);
+  if (display < 0) {
+    return 0;
+  }
+  int modes = SDL_GetNumDisplayModes(display);
+  for (int i = 0; i < modes; i++) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDisplayMode(display, i, &mode) == 0) {
+      Uint32 format = format_for_depth(mode.format, bits);
+      if (format != SDL_PIXELFORMAT_UNKNOWN) {
+        dsp.format = format;
+        return 1;
+      }
+    }
+  }
+  SDL_DisplayMode desktop;
+  if (modes <= 0 && SDL_GetDesktopDisplayMode(display, &desktop) == 0) {
+    Uint32 format = format_for_depth(desktop.format, bits);
+    if (format != SDL_PIXELFORMAT_UNKNOWN) {
+      dsp.format = format;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+static SDL_Texture* make_back_buffer(int width, int height) {
+  return SDL_CreateTexture(dsp.renderer, dsp.format, SDL_TEXTUREACCESS_STREAMING, width, height);
+}
+
+int platform_create_flip_chain(int back_buffers) {
+  if (dsp.renderer == nullptr || back_buffers < 1 || back_buffers > 2) {
+    return 0;
+  }
+  for (int i = 0; i < back_buffers; i++) {
+    dsp.chain[i] = make_back_buffer(dsp.width, dsp.height);
+    if (dsp.chain[i] == nullptr) {
+      for (int j = 0; j < i; j++) {
+        SDL_DestroyTexture(dsp.chain[j]);
+        dsp.chain[j] = nullptr;
+      }
+      return 0;
+    }
+  }
+  dsp.chain_length = back_buffers;
+  dsp.back_index = 0;
+  dsp.shown_index = -1;
+  // Wait for the refresh where the renderer can; the flip keeps the pace itself as well,
+  // since some renderers report the wait without doing it.
+  SDL_RenderSetVSync(dsp.renderer, 1);
+  dsp.next_refresh = seconds_now();
+  return 1;
+}
+
+int platform_create_offscreen(int width, int height) {
+  if (dsp.renderer == nullptr) {
+    return 0;
+  }
+  dsp.format = format_for_depth(SDL_GetWindowPixelFormat(dsp.window), 32);
+  if (dsp.format == SDL_PIXELFORMAT_UNKNOWN) {
+    dsp.format = SDL_PIXELFORMAT_RGB888;
+  }
+  dsp.offscreen = make_back_buffer(width, height);
+  return dsp.offscreen != nullptr ? 1 : 0;
+}
+
+int platform_pixel_format(PlatformPixelFormat* format) {
+  int bpp = 0;
+  Uint32 r = 0, g = 0, b = 0, a = 0;
+  if (dsp.format == SDL_PIXELFORMAT_UNKNOWN || !SDL_PixelFormatEnumToMasks(dsp.format, &bpp, &r, &g, &b, &a)) {
+    return 0;
+  }
+  format->rgb = is_rgb_format(dsp.format);
+  format->bits = SDL_BYTESPERPIXEL(dsp.format) * 8;
+  format->red_mask = r;
+  format->green_mask = g;
+  format->blue_mask = b;
+  return 1;
+}
+
+// Streaming textures keep their contents through a lost device; nothing to bring back.
+void platform_restore() {}
+
+static SDL_Texture* back_buffer() { return dsp.offscreen != nullptr ? dsp.offscreen : dsp.chain[dsp.back_index]; }
+
+int platform_lock(uint8_t** pixels, int* pitch) {
+  SDL_Texture* texture = back_buffer();
+  void* memory = nullptr;
+  if (texture == nullptr || SDL_LockTexture(texture, nullptr, &memory, pitch) != 0) {
+    return 0;
+  }
+  *pixels = static_cast<uint8_t*>(memory);
+  return 1;
+}
+
+void platform_unlock() {
+  SDL_Texture* texture = back_buffer();
+  if (texture != nullptr) {
+    SDL_UnlockTexture(texture);
+  }
+}
+
+static void show(SDL_Texture* texture) {
+  SDL_SetRenderDrawColor(dsp.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(dsp.renderer);
+  SDL_RenderCopy(dsp.renderer, texture, nullptr, nullptr);
+  SDL_RenderPresent(dsp.renderer);
+}
+
+// A flip that waits keeps a 60 Hz refresh, so that frame loops are paced as on a real display.
+static void keep_refresh() {
+  const double period = 1.0 / 60.0;
+  double now = seconds_now();
+  if (now < dsp.next_refresh) {
+    double wait = dsp.next_refresh - now;
+    SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    while (seconds_now() < dsp.next_refresh) {
+    }
+    dsp.next_refresh += period;
+  } else {
+    dsp.next_refresh = now + period;
+  }
+}
+
+void platform_flip(int wait_for_refresh) {
+  if (dsp.chain_length == 0) {
+    return;
+  }
+  if (wait_for_refresh) {
+    keep_refresh();
+  }
+  show(dsp.chain[dsp.back_index]);
+  dsp.shown_index = dsp.back_index;
+  dsp.back_index = (dsp.back_index + 1) % dsp.chain_length;
+}
+
+void platform_paint() {
+  if (dsp.offscreen != nullptr) {
+    show(dsp.offscreen);
+  }
+}
+
+int platform_read_back(uint32_t* pixels, int width, int height) {
+  SDL_Texture* shown = dsp.offscreen != nullptr ? dsp.offscreen
+                       : dsp.shown_index >= 0   ? dsp.chain[dsp.shown_index]
+                                                : nullptr;
+  if (shown == nullptr) {
+    return 0;
+  }
+  SDL_Texture* target =
+      SDL_CreateTexture(dsp.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (target == nullptr) {
+    return 0;
+  }
+  int ok = SDL_SetRenderTarget(dsp.renderer, target) == 0 && SDL_RenderCopy(dsp.renderer, shown, nullptr, nullptr) == 0 &&
+           SDL_RenderReadPixels(dsp.renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels, width * 4) == 0;
+  SDL_SetRenderTarget(dsp.renderer, nullptr);
+  SDL_DestroyTexture(target);
+  return ok ? 1 : 0;
+}
+
+void platform_release_buffers() {
+  for (SDL_Texture*& texture : dsp.chain) {
+    if (texture != nullptr) {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+    }
+  }
+  dsp.chain_length = 0;
+  dsp.shown_index = -1;
+  if (dsp.offscreen != nullptr) {
+    SDL_DestroyTexture(dsp.offscreen);
+    dsp.offscreen = nullptr;
+  }
+}
+
+void platform_restore_mode() {
+  if (dsp.renderer != nullptr) {
+    SDL_DestroyRenderer(dsp.renderer);
+    dsp.renderer = nullptr;
+  }
+  if (dsp.window != nullptr && dsp.exclusive) {
+    SDL_SetWindowFullscreen(dsp.window, 0);
+  }
+}
+
+void platform_window_destroy() {
+  if (dsp.window != nullptr) {
+    SDL_DestroyWindow(dsp.window);
+    dsp.window = nullptr;
+  }
+}
+
+void platform_display_shutdown() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  dsp = SdlDisplay();
+  sdl_events_reset();
+}
