@@ -1,0 +1,244 @@
+// row_kernels.cpp -- the block kernels of the row converters, on SSE2 where the processor has it.
+//
+// Each kernel converts a fixed number of pixels per step, then finishes the row one pixel at a time
+// with scalar arithmetic that gives the same bytes. The names keep the "_mmx" of the original 64-bit
+// kernels: on x86-64 the same operations run on SSE2 registers, each 16-byte register holding two of
+// the old 8-byte operands. SSE2 is always there on x86-64 and leaves no MMX state to empty. Elsewhere
+// the scalar path converts the whole row. Loads and stores need no alignment, and no store reaches
+// past the row's last destination byte.
+#include "window/row_kernels.h"
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// The scalar per-pixel conversions: the remainder of every step loop, and the whole row without SSE2.
+
+void store16(uint8_t* destination, uint32_t word) {
+  destination[0] = static_cast<uint8_t>(word);
+  destination[1] = static_cast<uint8_t>(word >> 8);
+}
+
+void store_pixel24(uint8_t* destination, uint32_t v) {
+  destination[0] = static_cast<uint8_t>(v);
+  destination[1] = static_cast<uint8_t>(v >> 8);
+  destination[2] = static_cast<uint8_t>(v >> 16);
+}
+
+uint32_t pixel565(uint32_t v) {
+  const uint32_t red = (v >> 16) & 0xFF;
+  const uint32_t green = (v >> 8) & 0xFF;
+  const uint32_t blue = v & 0xFF;
+  return (((red << 8) | (blue >> 3)) & 0xF81F) + ((green << 3) & 0x7E0);
+}
+
+uint32_t pixel565_swap(uint32_t v) {
+  const uint32_t red = (v >> 16) & 0xFF;
+  const uint32_t green = (v >> 8) & 0xFF;
+  const uint32_t blue = v & 0xFF;
+  return (((blue << 8) | (red >> 3)) & 0xF81F) + ((green << 3) & 0x7E0);
+}
+
+uint32_t pixel555(uint32_t v) {
+  return ((v >> 3) & 0x1F) | ((v >> 6) & 0x3E0) | ((v >> 9) & 0x7C00);
+}
+
+uint32_t pixel555_swap(uint32_t v) {
+  return ((v >> 19) & 0x1F) | ((v >> 6) & 0x3E0) | ((v << 7) & 0x7C00);
+}
+
+// The 555 kernel's multiplier pair, as one 32-bit lane: the low 16-bit half multiplies the lane's low
+// half (blue's top five bits), the high half its high half (red's).
+constexpr uint32_t multipliers_red_high = 0x20000008;  // blue to bits 6-10, red to bits 16-20
+constexpr uint32_t multipliers_blue_high = 0x00082000; // red to bits 6-10, blue to bits 16-20
+
+#if defined(__SSE2__)
+
+// A kernel constant: the same value in every 32-bit lane.
+__m128i lanes(uint32_t value) {
+  return _mm_set1_epi32(static_cast<int>(value));
+}
+
+__m128i load4(const uint32_t* source) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+}
+
+void store8(uint8_t* destination, __m128i value) {
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(destination), value);
+}
+
+void store16_bytes(uint8_t* destination, __m128i value) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(destination), value);
+}
+
+void store4(uint8_t* destination, __m128i value) {
+  const int low = _mm_cvtsi128_si32(value);
+  std::memcpy(destination, &low, 4);
+}
+
+// Four pixels to their 12 bytes B, G, R, in the low 12 bytes of the result (the rest zero).
+__m128i pack24_step(__m128i pixels, __m128i colour_mask) {
+  const __m128i v = _mm_and_si128(pixels, colour_mask);
+  // Within each 8-byte pair the odd pixel moves up 24 bits from its lane, next to the even one.
+  const __m128i even = _mm_srli_epi64(_mm_slli_epi64(v, 32), 32);
+  const __m128i odd = _mm_slli_epi64(_mm_srli_epi64(v, 32), 24);
+  const __m128i six = _mm_or_si128(even, odd);
+  // Pixel 2 lands at bit 48 (its low two bytes in the first 8), pixel 3 right after it.
+  return _mm_or_si128(_mm_move_epi64(six), _mm_slli_si128(_mm_srli_si128(six, 8), 6));
+}
+
+// Four pixels to 565 green-blue lanes, (G >> 2) << 5 | (B >> 3), or the same with red in blue's place.
+__m128i pack565_low(__m128i v, __m128i green6, __m128i low5, int low_shift_left) {
+  const __m128i low = low_shift_left ? _mm_slli_epi32(_mm_and_si128(v, low5), 2)
+                                     : _mm_srli_epi32(_mm_and_si128(v, low5), 14);
+  return _mm_srli_epi32(_mm_or_si128(_mm_and_si128(v, green6), low), 5);
+}
+
+// The shared 565 kernel: `swap` 0 puts red in the high five bits, 1 blue.
+void pack565_kernel(uint8_t* destination, const uint32_t* source, int pixels, int swap) {
+  const __m128i green6 = lanes(0x0000FC00);
+  const __m128i blue5 = lanes(0x000000F8);
+  const __m128i red5 = lanes(0x00F80000);
+  const __m128i low5 = swap ? red5 : blue5;
+  int steps = pixels / 4;
+  const int rest = pixels % 4;
+  // Two steps at a time: the four green-blue lanes of each pair of operands pack into 16-bit words,
+  // the high channel's top five bits (kept at bits 19-23) pack into the high byte of each word.
+  for (; steps >= 2; steps -= 2) {
+    const __m128i a = load4(source);
+    const __m128i b = load4(source + 4);
+    const __m128i high_a = swap ? _mm_slli_epi32(_mm_and_si128(a, blue5), 16) : _mm_and_si128(a, red5);
+    const __m128i high_b = swap ? _mm_slli_epi32(_mm_and_si128(b, blue5), 16) : _mm_and_si128(b, red5);
+    const __m128i words = _mm_packs_epi32(pack565_low(a, green6, low5, !swap), pack565_low(b, green6, low5, !swap));
+    store16_bytes(destination, _mm_or_si128(words, _mm_packus_epi16(high_a, high_b)));
+    source += 8;
+    destination += 16;
+  }
+  if (steps == 1) {
+    const __m128i a = load4(source);
+    const __m128i high_a = swap ? _mm_slli_epi32(_mm_and_si128(a, blue5), 16) : _mm_and_si128(a, red5);
+    const __m128i low_a = pack565_low(a, green6, low5, !swap);
+    store8(destination, _mm_or_si128(_mm_packs_epi32(low_a, low_a), _mm_packus_epi16(high_a, high_a)));
+    source += 4;
+    destination += 8;
+  }
+  for (int i = 0; i < rest; i++) {
+    store16(destination + 2 * i, swap ? pixel565_swap(source[i]) : pixel565(source[i]));
+  }
+}
+
+// Four pixels to their 15-bit words in four 32-bit lanes.
+__m128i pack555_lanes(__m128i v, __m128i red_blue5, __m128i green5, __m128i multipliers) {
+  const __m128i red_blue = _mm_madd_epi16(_mm_and_si128(v, red_blue5), multipliers);
+  return _mm_srli_epi32(_mm_or_si128(red_blue, _mm_and_si128(v, green5)), 6);
+}
+
+#endif
+
+// The one 555 kernel behind both entries; they differ only in the multiplier pair they load.
+void pack555_kernel(uint8_t* destination, const uint32_t* source, int pixels, uint32_t multiplier_pair) {
+  int rest = pixels;
+#if defined(__SSE2__)
+  const __m128i red_blue5 = lanes(0x00F800F8);
+  const __m128i green5 = lanes(0x0000F800);
+  const __m128i multipliers = lanes(multiplier_pair);
+  const int steps = pixels / 8;
+  rest = pixels % 8;
+  for (int i = 0; i < steps; i++) {
+    const __m128i low = pack555_lanes(load4(source), red_blue5, green5, multipliers);
+    const __m128i high = pack555_lanes(load4(source + 4), red_blue5, green5, multipliers);
+    store16_bytes(destination, _mm_packs_epi32(low, high));
+    source += 8;
+    destination += 16;
+  }
+#endif
+  for (int i = 0; i < rest; i++) {
+    const uint32_t v = source[i];
+    store16(destination + 2 * i, multiplier_pair == multipliers_red_high ? pixel555(v) : pixel555_swap(v));
+  }
+}
+
+} // namespace
+
+void copy_bytes_mmx(uint8_t* destination, const uint8_t* source, int bytes) {
+  int rest = bytes;
+#if defined(__SSE2__)
+  const int blocks = bytes / 64;
+  rest = bytes % 64;
+  for (int i = 0; i < blocks; i++) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 16));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 32));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 48));
+    store16_bytes(destination, a);
+    store16_bytes(destination + 16, b);
+    store16_bytes(destination + 32, c);
+    store16_bytes(destination + 48, d);
+    source += 64;
+    destination += 64;
+  }
+#endif
+  for (int i = 0; i < rest; i++) {
+    destination[i] = source[i];
+  }
+}
+
+void pack24_mmx(uint8_t* destination, const uint32_t* source, int pixels) {
+  int rest = pixels;
+#if defined(__SSE2__)
+  const __m128i colour_mask = lanes(0x00FFFFFF);
+  int steps = pixels / 4;
+  rest = pixels % 4;
+  // Two steps at a time: their 24 bytes go out as one 16-byte and one 8-byte store.
+  for (; steps >= 2; steps -= 2) {
+    const __m128i a = pack24_step(load4(source), colour_mask);
+    const __m128i b = pack24_step(load4(source + 4), colour_mask);
+    store16_bytes(destination, _mm_or_si128(a, _mm_slli_si128(b, 12)));
+    store8(destination + 16, _mm_srli_si128(b, 4));
+    source += 8;
+    destination += 24;
+  }
+  if (steps == 1) {
+    const __m128i a = pack24_step(load4(source), colour_mask);
+    store8(destination, a);
+    store4(destination + 8, _mm_srli_si128(a, 8));
+    source += 4;
+    destination += 12;
+  }
+#endif
+  for (int i = 0; i < rest; i++) {
+    store_pixel24(destination + 3 * i, source[i]);
+  }
+}
+
+void pack565_mmx(uint8_t* destination, const uint32_t* source, int pixels) {
+#if defined(__SSE2__)
+  pack565_kernel(destination, source, pixels, 0);
+#else
+  for (int i = 0; i < pixels; i++) {
+    store16(destination + 2 * i, pixel565(source[i]));
+  }
+#endif
+}
+
+void pack565_swap_mmx(uint8_t* destination, const uint32_t* source, int pixels) {
+#if defined(__SSE2__)
+  pack565_kernel(destination, source, pixels, 1);
+#else
+  for (int i = 0; i < pixels; i++) {
+    store16(destination + 2 * i, pixel565_swap(source[i]));
+  }
+#endif
+}
+
+void pack555_mmx(uint8_t* destination, const uint32_t* source, int pixels) {
+  pack555_kernel(destination, source, pixels, multipliers_red_high);
+}
+
+void pack555_swap_mmx(uint8_t* destination, const uint32_t* source, int pixels) {
+  pack555_kernel(destination, source, pixels, multipliers_blue_high);
+}
