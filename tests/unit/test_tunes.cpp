@@ -1,0 +1,181 @@
+// test_tunes.cpp -- the embedded C64 tunes: PSID headers as the tune switch expects them, and every song plays
+#include "assets/tunes.h"
+
+#include <gtest/gtest.h>
+#include <sidplayfp/SidConfig.h>
+#include <sidplayfp/SidTune.h>
+#include <sidplayfp/SidTuneInfo.h>
+#include <sidplayfp/builders/residfp.h>
+#include <sidplayfp/sidplayfp.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TuneHeader {
+    int tune;
+    int songs;
+    int start_song;
+    uint32_t speed;
+    int flags;
+};
+
+const TuneHeader tune_headers[] = {
+    {1, 1, 1, 0x00000000, 0},
+};
+
+int read16(const unsigned char* at)
+{
+    return (at[0] << 8) | at[1];
+}
+
+uint32_t read32(const unsigned char* at)
+{
+    return (static_cast<uint32_t>(read16(at)) << 16) | static_cast<uint32_t>(read16(at + 2));
+}
+
+// A header text field: printable, nul-padded to its 32 bytes, never empty.
+std::string text_field(const unsigned char* at)
+{
+    std::string text;
+    for (int i = 0; i < 32 && at[i] != 0; i++) {
+        text += static_cast<char>(at[i]);
+    }
+    for (size_t i = text.size(); i < 32; i++) {
+        EXPECT_EQ(at[i], 0) << "text field not nul-padded";
+    }
+    return text;
+}
+
+const int rate = 44100;
+const int chunk = 2205;  // 1/20 s: well above the smallest buffer libsidplayfp 2.4 renders safely
+
+// Renders `seconds` of song `song` (1 based) of tune n, PAL, mono, as the player is set up.
+std::vector<short> render(int n, int song, int seconds)
+{
+    SidTune tune(sid_image[n], static_cast<uint_least32_t>(sid_image_bytes[n]));
+    EXPECT_TRUE(tune.getStatus()) << tune.statusString();
+    tune.selectSong(static_cast<unsigned int>(song));
+    ReSIDfpBuilder builder("test_tunes");
+    builder.create(1);
+    sidplayfp player;
+    SidConfig config = player.config();
+    config.frequency = rate;
+    config.playback = SidConfig::MONO;
+    config.defaultC64Model = SidConfig::PAL;
+    config.forceC64Model = true;
+    config.powerOnDelay = 0;
+    config.sidEmulation = &builder;
+    EXPECT_TRUE(player.config(config)) << player.error();
+    EXPECT_TRUE(player.load(&tune)) << player.error();
+    std::vector<short> samples(static_cast<size_t>(seconds) * rate, 0);
+    for (size_t at = 0; at < samples.size(); at += chunk) {
+        player.play(samples.data() + at, chunk);
+    }
+    return samples;
+}
+
+double rms(const std::vector<short>& samples, size_t from, size_t to)
+{
+    double sum = 0.0;
+    for (size_t i = from; i < to; i++) {
+        sum += static_cast<double>(samples[i]) * samples[i];
+    }
+    return std::sqrt(sum / static_cast<double>(to - from));
+}
+
+}  // namespace
+
+TEST(Tunes, HeadersAreThoseTheTuneSwitchExpects)
+{
+    EXPECT_EQ(sid_image[0], nullptr);
+    EXPECT_EQ(sid_image_bytes[0], 0);
+    for (const TuneHeader& row : tune_headers) {
+        SCOPED_TRACE("tune " + std::to_string(row.tune));
+        const unsigned char* file = sid_image[row.tune];
+        int bytes = sid_image_bytes[row.tune];
+        ASSERT_NE(file, nullptr);
+        ASSERT_GT(bytes, 0x7c + 2);
+        EXPECT_EQ(std::memcmp(file, "PSID", 4), 0);
+        EXPECT_EQ(read16(file + 0x04), 2);
+        EXPECT_EQ(read16(file + 0x06), 0x7c);
+        EXPECT_EQ(read16(file + 0x08), 0);
+        int init = read16(file + 0x0a);
+        int play = read16(file + 0x0c);
+        EXPECT_NE(init, 0);
+        EXPECT_NE(play, 0);
+        EXPECT_EQ(read16(file + 0x0e), row.songs);
+        EXPECT_EQ(read16(file + 0x10), row.start_song);
+        EXPECT_EQ(read32(file + 0x12), row.speed);
+        EXPECT_FALSE(text_field(file + 0x16).empty());
+        EXPECT_FALSE(text_field(file + 0x36).empty());
+        EXPECT_FALSE(text_field(file + 0x56).empty());
+        EXPECT_EQ(read16(file + 0x76), row.flags);
+        EXPECT_EQ(file[0x78], 0);
+        EXPECT_EQ(file[0x79], 0);
+        EXPECT_EQ(read16(file + 0x7a), 0);
+        // The load address leads the data; both entries lie inside the loaded bytes.
+        int load = file[0x7c] | (file[0x7d] << 8);
+        int end = load + bytes - 0x7e;
+        EXPECT_GE(load, 0x0800);
+        EXPECT_LE(end, 0x10000);
+        EXPECT_TRUE(init >= load && init < end);
+        EXPECT_TRUE(play >= load && play < end);
+    }
+}
+
+TEST(Tunes, LibraryAcceptsEveryFile)
+{
+    for (const TuneHeader& row : tune_headers) {
+        SCOPED_TRACE("tune " + std::to_string(row.tune));
+        SidTune tune(sid_image[row.tune], static_cast<uint_least32_t>(sid_image_bytes[row.tune]));
+        ASSERT_TRUE(tune.getStatus()) << tune.statusString();
+        const SidTuneInfo* info = tune.getInfo();
+        EXPECT_EQ(static_cast<int>(info->songs()), row.songs);
+        EXPECT_EQ(static_cast<int>(info->startSong()), row.start_song);
+        EXPECT_EQ(info->loadAddr(), static_cast<uint_least16_t>(sid_image[row.tune][0x7c] | (sid_image[row.tune][0x7d] << 8)));
+    }
+}
+
+// Every song sounds within its first seconds without clipping, and the songs of one file differ.
+// One case per tune file, so that the renders spread over the test runners.
+class TuneSongs : public testing::TestWithParam<TuneHeader> {};
+
+TEST_P(TuneSongs, EverySongPlaysAndSongsDiffer)
+{
+    const TuneHeader& row = GetParam();
+    const int seconds = 3;
+    std::vector<std::vector<short>> songs;
+    for (int song = 1; song <= row.songs; song++) {
+        SCOPED_TRACE("song " + std::to_string(song));
+        std::vector<short> samples = render(row.tune, song, seconds);
+        // Past the click of the volume register, second by second.
+        for (int s = 0; s < seconds; s++) {
+            size_t from = s == 0 ? rate / 4 : static_cast<size_t>(s) * rate;
+            EXPECT_GT(rms(samples, from, static_cast<size_t>(s + 1) * rate), 300.0) << "second " << s;
+        }
+        long clipped = 0;
+        for (short v : samples) {
+            clipped += (v >= 32767 || v <= -32768) ? 1 : 0;
+        }
+        EXPECT_EQ(clipped, 0);
+        songs.push_back(samples);
+    }
+    for (size_t a = 0; a < songs.size(); a++) {
+        for (size_t b = a + 1; b < songs.size(); b++) {
+            std::vector<short> difference(songs[a].size());
+            for (size_t i = 0; i < difference.size(); i++) {
+                difference[i] = static_cast<short>((songs[a][i] - songs[b][i]) / 2);
+            }
+            EXPECT_GT(rms(difference, rate / 4, difference.size()), 300.0)
+                << "songs " << a + 1 << " and " << b + 1 << " sound alike";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, TuneSongs, testing::ValuesIn(tune_headers),
+    [](const testing::TestParamInfo<TuneHeader>& info) { return "tune" + std::to_string(info.param.tune); });
