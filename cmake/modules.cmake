@@ -1,4 +1,4 @@
-# modules.cmake -- builds make_modules, the tool that composes our XM modules from their scores
+# modules.cmake -- builds make_modules and runs it on the four scores to make the compiled-in XM modules
 add_executable(make_modules
   ${CMAKE_SOURCE_DIR}/tools/make_modules.cpp
   ${CMAKE_SOURCE_DIR}/tools/modules/score_parse.cpp
@@ -6,6 +6,18 @@ add_executable(make_modules
   ${CMAKE_SOURCE_DIR}/tools/modules/xm_write.cpp)
 target_include_directories(make_modules PRIVATE ${CMAKE_SOURCE_DIR}/tools)
 target_compile_options(make_modules PRIVATE ${ORVANTE_WARNINGS})
+
+set(ORVANTE_MODULE_SCORES
+  ${CMAKE_SOURCE_DIR}/assets/modules/module1.score
+  ${CMAKE_SOURCE_DIR}/assets/modules/module2.score
+  ${CMAKE_SOURCE_DIR}/assets/modules/module3.score
+  ${CMAKE_SOURCE_DIR}/assets/modules/module4.score)
+add_custom_command(OUTPUT ${ORVANTE_GENERATED}/modules_data.cpp
+  COMMAND make_modules --cpp ${ORVANTE_GENERATED}/modules_data.cpp ${ORVANTE_MODULE_SCORES}
+  DEPENDS make_modules ${ORVANTE_MODULE_SCORES}
+  COMMENT "Composing the XM modules from their scores"
+  VERBATIM)
+target_sources(orvante_core PRIVATE ${ORVANTE_GENERATED}/modules_data.cpp)
 
 # For listening: render_module IN.xm OUT.wav SECONDS (make_modules --xm writes one module to a file).
 add_executable(render_module ${CMAKE_SOURCE_DIR}/tools/render_module.cpp)

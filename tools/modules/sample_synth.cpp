@@ -112,7 +112,14 @@ void synth_drum(Instrument& ins)
         if (ins.wave == "kick") {
             double hz = ins.to_hz + (ins.from_hz - ins.to_hz) * std::exp(-t / ins.sweep);
             phase += two_pi * hz / synth_rate;
-            v = std::sin(phase) * amp + 0.3 * synth_noise() * std::exp(-t / 0.004);
+            double n = synth_noise();
+            v = std::sin(phase) * amp + 0.3 * n * std::exp(-t / 0.004);
+            if (ins.snap > 0.0) {
+                // a clap: filtered noise in three quick bursts, then a short tail
+                low += 0.5 * (n - low);
+                double bursts = t < 0.03 ? std::exp(-std::fmod(t, 0.01) / 0.003) : std::exp(-(t - 0.03) / 0.07);
+                v += ins.snap * (n - low) * bursts;
+            }
         } else if (ins.wave == "snare") {
             phase += two_pi * ins.tone_hz / synth_rate;
             double body = std::sin(phase) * std::exp(-t / (ins.decay * 0.5));

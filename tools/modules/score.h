@@ -29,6 +29,7 @@ struct Instrument {
     int chorus = 0;                        // cycles in the loop of a detuned double oscillator, 0 off
     double from_hz = 150, to_hz = 45;      // kick: pitch sweep
     double sweep = 0.05;                   // kick: time constant of the sweep, seconds
+    double snap = 0.0;                     // kick: level of a hand-clap burst layered on it
     double tone_hz = 180;                  // snare: body tone
     double decay = 0.2;                    // drums: amplitude time constant, seconds
     double length = 0.4;                   // drums: sample length, seconds

@@ -486,6 +486,8 @@ void parse_instrument(Score& score, const std::vector<Token>& tokens)
             ins.to_hz = parse_real(token, value, 20, 8000, "to");
         } else if (key == "sweep") {
             ins.sweep = parse_real(token, value, 0.001, 2, "sweep");
+        } else if (key == "snap") {
+            ins.snap = parse_real(token, value, 0, 2, "snap");
         } else if (key == "tone") {
             ins.tone_hz = parse_real(token, value, 20, 8000, "tone");
         } else if (key == "decay") {
