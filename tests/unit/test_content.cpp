@@ -63,6 +63,7 @@ TEST_F(ContentTables, SlotsZeroAndEighteenHoldNothing) {
 // page added later is held to them too.
 TEST_F(ContentTables, EveryWrittenPageKeepsTheLineFormat) {
   const std::string plain(80, '1');
+  int over_80 = 0;   // lines with an unshown 81st character, over the whole issue
   for (int slot = 0; slot <= content_max_page; slot++) {
     if (!slot_has_any_string(slot)) {
       continue;
@@ -80,7 +81,6 @@ TEST_F(ContentTables, EveryWrittenPageKeepsTheLineFormat) {
                   page_font[line][slot].empty() && page_decor[line][slot].empty())
           << "line " << line << " after the end marker is not empty";
     }
-    int over_80 = 0;
     for (int line = 0; line < marker; line++) {
       SCOPED_TRACE("line " + std::to_string(line));
       std::string_view text = page_text[line][slot];
@@ -96,8 +96,8 @@ TEST_F(ContentTables, EveryWrittenPageKeepsTheLineFormat) {
       }
       EXPECT_NE(text.substr(0, 5), "<END>");
     }
-    EXPECT_LE(over_80, 6);
   }
+  EXPECT_LE(over_80, 6);
 }
 
 // The codes and characters the issue is written with.
