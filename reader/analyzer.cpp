@@ -1,0 +1,89 @@
+// analyzer.cpp -- the spectrum analyzer's bars: fed from the heard module cells, drawn under the status scroll.
+#include "reader/analyzer.h"
+
+#include <cmath>
+
+#include "app/frame_buffer.h"
+#include "music/module_player.h"
+#include "reader/buttons.h"
+#include "reader/module_switcher.h"
+
+int bar_count;
+int bar_pitch;
+double bar_pos[analyzer_max_bars];
+int analyzer_colours1[analyzer_colour_rows];
+int analyzer_colours2[analyzer_colour_rows];
+
+static constexpr int analyzer_first_row = 133;
+static constexpr int analyzer_row_count = 15;
+static constexpr int analyzer_row_colours[analyzer_row_count][2] = {
+    {0x000000, 0x000000}, {0x000000, 0x000000}, {0xEEBB33, 0x33BBEE}, {0xDDAA33, 0x33AADD},
+    {0xCC9933, 0x3399CC}, {0xBB8833, 0x3388BB}, {0xAA7733, 0x3377AA}, {0x996622, 0x226699},
+    {0x885522, 0x225588}, {0x774422, 0x224477}, {0x663322, 0x223366}, {0x552211, 0x221155},
+    {0x441111, 0x111144}, {0x331111, 0x111133}, {0x221111, 0x111122},
+};
+static_assert(analyzer_first_row + analyzer_row_count - 1 == analyzer_base);
+
+static constexpr int analyzer_first_note = 45; // bar i stands for note i + 45
+static constexpr int analyzer_left = 157;      // bar i's columns start one past 157 + i * pitch
+
+void init_analyzer_colours() {
+  for (int r = 0; r < analyzer_row_count; r++) {
+    analyzer_colours1[analyzer_first_row + r] = analyzer_row_colours[r][0];
+    analyzer_colours2[analyzer_first_row + r] = analyzer_row_colours[r][1];
+  }
+}
+
+void init_analyzer_bars() {
+  bar_count = analyzer_max_bars;
+  bar_pitch = 12;
+  for (double& pos : bar_pos) {
+    pos = 0.0;
+  }
+  reset_analyzer();
+}
+
+void reset_analyzer() {
+  for (int i = 0; i < bar_count; i++) {
+    bar_pos[i] = analyzer_base;
+  }
+}
+
+void feed_analyzer() {
+  for (int c = 0; c < xm_channels; c++) {
+    int note = module_channel_cell(c) & 0xFF;
+    int b = note - analyzer_first_note;
+    if (b > 0 && b < bar_count - 1) {
+      bar_pos[b] -= 4;
+      bar_pos[b - 1] -= 3;
+      bar_pos[b + 1] -= 3;
+    }
+  }
+}
+
+void draw_analyzer() {
+  int shift = skin == 1 ? 0 : 2;
+  const int* colours = skin == 1 ? analyzer_colours1 : analyzer_colours2;
+  for (int i = 0; i < bar_count; i++) {
+    if (bar_pos[i] < analyzer_base - 16) {
+      bar_pos[i] = analyzer_base - 16;
+    }
+    if (bar_pos[i] <= analyzer_base) {
+      bar_pos[i] += 2;
+    }
+    int left = analyzer_left + i * bar_pitch + 1;
+    int right = analyzer_left + i * bar_pitch + bar_pitch - 1;
+    for (int j = static_cast<int>(std::floor(bar_pos[i])); j <= analyzer_base; j++) {
+      uint32_t colour = static_cast<uint32_t>(colours[j]);
+      uint32_t* row = screen + (j + shift) * screen_width;
+      for (int x = left; x <= right; x++) {
+        row[x] = colour;
+      }
+    }
+  }
+}
+
+void run_analyzer() {
+  feed_analyzer();
+  draw_analyzer();
+}
