@@ -1,11 +1,11 @@
 // row_kernels.cpp -- the block kernels of the row converters, on SSE2 where the processor has it.
 //
 // Each kernel converts a fixed number of pixels per step, then finishes the row one pixel at a time
-// with scalar arithmetic that gives the same bytes. The names keep the "_mmx" of the original 64-bit
-// kernels: on x86-64 the same operations run on SSE2 registers, each 16-byte register holding two of
-// the old 8-byte operands. SSE2 is always there on x86-64 and leaves no MMX state to empty. Elsewhere
-// the scalar path converts the whole row. Loads and stores need no alignment, and no store reaches
-// past the row's last destination byte.
+// with scalar arithmetic that gives the same bytes. The kernels are named "_mmx" after the 8-byte MMX
+// operands of two pixels they are laid out in; on x86-64 the same operations run in SSE2 registers,
+// each holding two such operands, since every x86-64 processor has SSE2 and it leaves no MMX state to
+// empty. Elsewhere the scalar path converts the whole row. Loads and stores need no alignment, and no
+// store reaches past the row's last destination byte (a 12-byte step is one 8-byte and one 4-byte store).
 #include "window/row_kernels.h"
 
 #include <cstring>
@@ -27,6 +27,11 @@ void store_pixel24(uint8_t* destination, uint32_t v) {
   destination[0] = static_cast<uint8_t>(v);
   destination[1] = static_cast<uint8_t>(v >> 8);
   destination[2] = static_cast<uint8_t>(v >> 16);
+}
+
+// Red and blue exchanged, for the 24-bit R, G, B order.
+uint32_t swapped24(uint32_t v) {
+  return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
 }
 
 uint32_t pixel565(uint32_t v) {
@@ -80,15 +85,63 @@ void store4(uint8_t* destination, __m128i value) {
   std::memcpy(destination, &low, 4);
 }
 
-// Four pixels to their 12 bytes B, G, R, in the low 12 bytes of the result (the rest zero).
-__m128i pack24_step(__m128i pixels, __m128i colour_mask) {
-  const __m128i v = _mm_and_si128(pixels, colour_mask);
-  // Within each 8-byte pair the odd pixel moves up 24 bits from its lane, next to the even one.
-  const __m128i even = _mm_srli_epi64(_mm_slli_epi64(v, 32), 32);
-  const __m128i odd = _mm_slli_epi64(_mm_srli_epi64(v, 32), 24);
-  const __m128i six = _mm_or_si128(even, odd);
-  // Pixel 2 lands at bit 48 (its low two bytes in the first 8), pixel 3 right after it.
-  return _mm_or_si128(_mm_move_epi64(six), _mm_slli_si128(_mm_srli_si128(six, 8), 6));
+// The 24-bit kernel's constants: the colour mask 0x00FFFFFF split by pixel of each 8-byte pair, the
+// high pair of a register, and the two channels that the swapped order exchanges.
+struct Pack24Masks {
+  __m128i even, odd, high_pair, green, red_blue;
+};
+
+Pack24Masks pack24_masks() {
+  return {_mm_set_epi32(0, 0x00FFFFFF, 0, 0x00FFFFFF), _mm_set_epi32(0x00FFFFFF, 0, 0x00FFFFFF, 0),
+          _mm_set_epi32(-1, -1, 0, 0), lanes(0x0000FF00), lanes(0x00FF00FF)};
+}
+
+// Four pixels to their bytes, two per 8-byte pair: within each pair the odd pixel moves up 24 bits
+// from its lane, next to the even one, giving 6 bytes and two zero bytes. `swap` 1 first exchanges red
+// and blue (memory order R, G, B).
+[[gnu::always_inline]] inline __m128i pack24_pairs(__m128i pixels, const Pack24Masks& masks, int swap) {
+  if (swap) {
+    // The two 16-bit halves of each lane exchanged: 0xGGBBXXRR, red and blue in their new places.
+    const __m128i turned = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xB1), 0xB1);
+    pixels = _mm_or_si128(_mm_and_si128(pixels, masks.green), _mm_and_si128(turned, masks.red_blue));
+  }
+  return _mm_or_si128(_mm_and_si128(pixels, masks.even), _mm_srli_epi64(_mm_and_si128(pixels, masks.odd), 8));
+}
+
+// One step's 12 bytes from its two pairs: pair 2-3 joins pair 0-1 at byte 6, so that the first 8 bytes
+// are pixel 0, pixel 1 and pixel 2's low two bytes, the next 4 the rest of pixels 2 and 3.
+[[gnu::always_inline]] inline __m128i pack24_join(__m128i pairs, const Pack24Masks& masks) {
+  return _mm_or_si128(_mm_move_epi64(pairs), _mm_srli_si128(_mm_and_si128(pairs, masks.high_pair), 2));
+}
+
+// The 24-bit kernel for both channel orders.
+// Forced inline so that each entry gets its own loop with `swap` fixed.
+[[gnu::always_inline]] inline void pack24_kernel(uint8_t* destination, const uint32_t* source, int pixels, int swap) {
+  const Pack24Masks masks = pack24_masks();
+  int steps = pixels / 4;
+  const int rest = pixels % 4;
+  // Two steps at a time: their 24 bytes go out as one 16-byte and one 8-byte store.
+  for (; steps >= 2; steps -= 2) {
+    const __m128i a = pack24_pairs(load4(source), masks, swap);
+    const __m128i b = pack24_pairs(load4(source + 4), masks, swap);
+    store16_bytes(destination, _mm_or_si128(pack24_join(a, masks), _mm_slli_si128(b, 12)));
+    // Bytes 16 to 23: the last two of the second step's low pair, then its high pair. The low pair's
+    // top two bytes are zero, so the 6-byte shift brings in nothing else.
+    store8(destination + 16, _mm_or_si128(_mm_srli_epi64(b, 32), _mm_srli_si128(b, 6)));
+    source += 8;
+    destination += 24;
+  }
+  // A step left over: one 8-byte and one 4-byte store.
+  if (steps == 1) {
+    const __m128i a = pack24_join(pack24_pairs(load4(source), masks, swap), masks);
+    store8(destination, a);
+    store4(destination + 8, _mm_srli_si128(a, 8));
+    source += 4;
+    destination += 12;
+  }
+  for (int i = 0; i < rest; i++) {
+    store_pixel24(destination + 3 * i, swap ? swapped24(source[i]) : source[i]);
+  }
 }
 
 // Four pixels to 565 green-blue lanes, (G >> 2) << 5 | (B >> 3), or the same with red in blue's place.
@@ -99,7 +152,8 @@ __m128i pack565_low(__m128i v, __m128i green6, __m128i low5, int low_shift_left)
 }
 
 // The shared 565 kernel: `swap` 0 puts red in the high five bits, 1 blue.
-void pack565_kernel(uint8_t* destination, const uint32_t* source, int pixels, int swap) {
+// Forced inline so that each entry gets its own loop with `swap` fixed.
+[[gnu::always_inline]] inline void pack565_kernel(uint8_t* destination, const uint32_t* source, int pixels, int swap) {
   const __m128i green6 = lanes(0x0000FC00);
   const __m128i blue5 = lanes(0x000000F8);
   const __m128i red5 = lanes(0x00F80000);
@@ -188,31 +242,23 @@ void copy_bytes_mmx(uint8_t* destination, const uint8_t* source, int bytes) {
 }
 
 void pack24_mmx(uint8_t* destination, const uint32_t* source, int pixels) {
-  int rest = pixels;
 #if defined(__SSE2__)
-  const __m128i colour_mask = lanes(0x00FFFFFF);
-  int steps = pixels / 4;
-  rest = pixels % 4;
-  // Two steps at a time: their 24 bytes go out as one 16-byte and one 8-byte store.
-  for (; steps >= 2; steps -= 2) {
-    const __m128i a = pack24_step(load4(source), colour_mask);
-    const __m128i b = pack24_step(load4(source + 4), colour_mask);
-    store16_bytes(destination, _mm_or_si128(a, _mm_slli_si128(b, 12)));
-    store8(destination + 16, _mm_srli_si128(b, 4));
-    source += 8;
-    destination += 24;
-  }
-  if (steps == 1) {
-    const __m128i a = pack24_step(load4(source), colour_mask);
-    store8(destination, a);
-    store4(destination + 8, _mm_srli_si128(a, 8));
-    source += 4;
-    destination += 12;
-  }
-#endif
-  for (int i = 0; i < rest; i++) {
+  pack24_kernel(destination, source, pixels, 0);
+#else
+  for (int i = 0; i < pixels; i++) {
     store_pixel24(destination + 3 * i, source[i]);
   }
+#endif
+}
+
+void pack24_swap_mmx(uint8_t* destination, const uint32_t* source, int pixels) {
+#if defined(__SSE2__)
+  pack24_kernel(destination, source, pixels, 1);
+#else
+  for (int i = 0; i < pixels; i++) {
+    store_pixel24(destination + 3 * i, swapped24(source[i]));
+  }
+#endif
 }
 
 void pack565_mmx(uint8_t* destination, const uint32_t* source, int pixels) {

@@ -6,6 +6,8 @@
 void copy_bytes_mmx(uint8_t* destination, const uint8_t* source, int bytes);
 // Called by convert_row_24: 3 bytes B, G, R per pixel, 4 pixels per step.
 void pack24_mmx(uint8_t* destination, const uint32_t* source, int pixels);
+// Called by convert_row_swap24: 3 bytes R, G, B per pixel, 4 pixels per step.
+void pack24_swap_mmx(uint8_t* destination, const uint32_t* source, int pixels);
 // Called by convert_row_565: RGB565 words, 4 pixels per step.
 void pack565_mmx(uint8_t* destination, const uint32_t* source, int pixels);
 // Called by convert_row_swap565: BGR565 words, 4 pixels per step.
