@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,9 +26,26 @@ struct TuneHeader {
     int flags;
 };
 
+// Songs, start song, speed field and flags of each file, as the tune switch is given them.
 const TuneHeader tune_headers[] = {
     {1, 1, 1, 0x00000000, 0},
+    {2, 2, 2, 0x00000000, 0},
+    {3, 4, 1, 0x0000000F, 0},
+    {4, 3, 1, 0x00000000, 0},
+    {5, 3, 1, 0x00000000, 4},
+    {6, 2, 1, 0x00000000, 0},
+    {7, 2, 1, 0x00000000, 0},
+    {8, 1, 1, 0x00000000, 0},
+    {9, 1, 1, 0x00000000, 0},
+    {10, 1, 1, 0x00000000, 0},
+    {11, 1, 1, 0x00000000, 0},
+    {12, 3, 1, 0x00000000, 0},
 };
+
+void PrintTo(const TuneHeader& row, std::ostream* out)
+{
+    *out << "tune " << row.tune;
+}
 
 int read16(const unsigned char* at)
 {
@@ -94,6 +113,7 @@ TEST(Tunes, HeadersAreThoseTheTuneSwitchExpects)
 {
     EXPECT_EQ(sid_image[0], nullptr);
     EXPECT_EQ(sid_image_bytes[0], 0);
+    ASSERT_EQ(std::size(tune_headers), 12u);
     for (const TuneHeader& row : tune_headers) {
         SCOPED_TRACE("tune " + std::to_string(row.tune));
         const unsigned char* file = sid_image[row.tune];
