@@ -199,3 +199,93 @@ TEST_P(TuneSongs, EverySongPlaysAndSongsDiffer)
 
 INSTANTIATE_TEST_SUITE_P(EachFile, TuneSongs, testing::ValuesIn(tune_headers),
     [](const testing::TestParamInfo<TuneHeader>& info) { return "tune" + std::to_string(info.param.tune); });
+
+namespace {
+
+// Where a voice's track list first reaches its loop target and how many ticks one loop lasts.
+struct TrackTiming {
+    long to_loop;
+    long loop;
+};
+
+// Walks one track list of the play routine's data (see assets/tunes/notes.a for its byte codes).
+TrackTiming track_timing(const unsigned char* file, int bytes, int track)
+{
+    int load = file[0x7c] | (file[0x7d] << 8);
+    auto at = [&](int address) -> int {
+        int offset = address - load + 0x7e;
+        EXPECT_TRUE(offset >= 0x7e && offset < bytes) << "address " << address << " outside the file";
+        return offset >= 0x7e && offset < bytes ? file[offset] : 0xff;
+    };
+    std::vector<long> ticks_at(256, -1);
+    long ticks = 0;
+    int duration = 4;
+    int pos = 0;
+    for (int steps = 0; steps < 256; steps++) {
+        if (ticks_at[static_cast<size_t>(pos)] < 0) {
+            ticks_at[static_cast<size_t>(pos)] = ticks;
+        }
+        int code = at(track + pos);
+        if (code == 0xff) {
+            int target = at(track + pos + 1);
+            EXPECT_GE(ticks_at[static_cast<size_t>(target)], 0) << "loop to a place never reached";
+            return {ticks_at[static_cast<size_t>(target)], ticks - ticks_at[static_cast<size_t>(target)]};
+        }
+        if (code >= 0x80) {
+            pos++;
+            continue;
+        }
+        int pattern = (code << 8) | at(track + pos + 1);
+        pos += 2;
+        for (int p = 0; p < 256; p++) {
+            int b = at(pattern + p);
+            if (b == 0xff) {
+                break;
+            }
+            if (b >= 0xc0) {
+                continue;
+            }
+            if (b >= 0x80) {
+                duration = b - 0x7f;
+                continue;
+            }
+            ticks += duration;
+        }
+    }
+    ADD_FAILURE() << "track without a loop";
+    return {0, 0};
+}
+
+}  // namespace
+
+// The three voices of every song start their loops together, and the shorter loops fit whole into
+// the longest, so that the bass, the chords and the tune stay in step however long a song plays.
+TEST(Tunes, VoicesOfEverySongStayInStep)
+{
+    for (const TuneHeader& row : tune_headers) {
+        const unsigned char* file = sid_image[row.tune];
+        int bytes = sid_image_bytes[row.tune];
+        int load = file[0x7c] | (file[0x7d] << 8);
+        int songs = file[0x7e + 6] | (file[0x7e + 7] << 8);
+        for (int song = 0; song < row.songs; song++) {
+            SCOPED_TRACE("tune " + std::to_string(row.tune) + " song " + std::to_string(song + 1));
+            int record = songs + song * 8 - load + 0x7e;
+            ASSERT_LT(record + 8, bytes);
+            EXPECT_GT(file[record], 0) << "tempo";
+            EXPECT_GT(file[record + 1], 0) << "tempo";
+            TrackTiming timing[3];
+            long longest = 0;
+            for (int voice = 0; voice < 3; voice++) {
+                int track = file[record + 2 + voice * 2] | (file[record + 3 + voice * 2] << 8);
+                timing[voice] = track_timing(file, bytes, track);
+                EXPECT_GT(timing[voice].loop, 0);
+                longest = timing[voice].loop > longest ? timing[voice].loop : longest;
+            }
+            for (int voice = 0; voice < 3; voice++) {
+                EXPECT_EQ(timing[voice].to_loop, timing[0].to_loop) << "voice " << voice + 1;
+                ASSERT_GT(timing[voice].loop, 0);
+                EXPECT_EQ(longest % timing[voice].loop, 0) << "voice " << voice + 1;
+            }
+        }
+    }
+}
