@@ -3,18 +3,7 @@
 
 #include "window/row_kernels.h"
 
-#include <bit>
-#include <cstring>
-
-// The 32-bit words go to the display as they lie in memory, low byte first.
-static_assert(std::endian::native == std::endian::little);
-
 namespace {
-
-// A source word with red and blue exchanged and the top byte cleared: memory order R, G, B, 0.
-uint32_t swapped_word(uint32_t v) {
-  return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
-}
 
 // True when the display's format is exactly this row of the format table.
 bool format_is(int bits, uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask, int row_bits,
@@ -29,20 +18,7 @@ void convert_row_copy(const uint32_t* source, uint8_t* destination, int pixels) 
 }
 
 void convert_row_swap32(const uint32_t* source, uint8_t* destination, int pixels) {
-  int i = 0;
-  // Four pixels at a time, all loaded before any is stored, so that the compiler can convert them
-  // together in one vector register.
-  for (; i + 4 <= pixels; i += 4) {
-    uint32_t words[4];
-    for (int k = 0; k < 4; k++) {
-      words[k] = swapped_word(source[i + k]);
-    }
-    std::memcpy(destination + 4 * i, words, sizeof words);
-  }
-  for (; i < pixels; i++) {
-    const uint32_t word = swapped_word(source[i]);
-    std::memcpy(destination + 4 * i, &word, 4);
-  }
+  swap32_mmx(destination, source, pixels);
 }
 
 void convert_row_24(const uint32_t* source, uint8_t* destination, int pixels) {

@@ -4,6 +4,8 @@
 
 // Called by convert_row_copy: copies `bytes` bytes, 64 per step, the rest one at a time.
 void copy_bytes_mmx(uint8_t* destination, const uint8_t* source, int bytes);
+// Called by convert_row_swap32: each word with red and blue exchanged and a top byte of 0, 4 per step.
+void swap32_mmx(uint8_t* destination, const uint32_t* source, int pixels);
 // Called by convert_row_24: 3 bytes B, G, R per pixel, 4 pixels per step.
 void pack24_mmx(uint8_t* destination, const uint32_t* source, int pixels);
 // Called by convert_row_swap24: 3 bytes R, G, B per pixel, 4 pixels per step.
