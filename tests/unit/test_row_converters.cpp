@@ -148,12 +148,19 @@ TEST(RowConverters, KnownWordsGiveTheFormatTablesWords) {
   }
 }
 
-// Every length from empty to several steps past the longest block, at every misalignment of the
-// destination and of the source: each pixel from its own source word, nothing outside the row touched.
+// Every length from empty to past two rounds of the widest unrolled loop with every leftover step and
+// remainder (the copy's is 32 pixels), plus the frame's own width and its neighbours, at every
+// misalignment of the destination and of the source: each pixel from its own source word, nothing
+// outside the row touched.
 TEST(RowConverters, RandomRowsMatchTheFormatTableWithoutTouchingNeighbours) {
+  std::vector<int> lengths;
+  for (int pixels = 0; pixels <= 100; pixels++) {
+    lengths.push_back(pixels);
+  }
+  lengths.insert(lengths.end(), {799, 800, 801});
   std::mt19937 rng(20240601);
   for (const FormatCase& format : formats) {
-    for (int pixels = 0; pixels <= 40; pixels++) {
+    for (int pixels : lengths) {
       for (int source_offset = 0; source_offset < 4; source_offset++) {
         for (int offset = 0; offset < 4; offset++) {
           const std::vector<uint32_t> words = random_words(rng, source_offset + pixels);
