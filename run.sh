@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# run.sh -- installs what is missing, builds the program and starts it. It needs a desktop
+# (an X11 or Wayland session, or Xvfb with DISPLAY set).
+set -euo pipefail
+cd "$(dirname "$0")"
+bash ./setup.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target orvante
+exec ./build/orvante
