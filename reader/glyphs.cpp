@@ -3,7 +3,7 @@
 
 #include "app/frame_buffer.h"
 
-int text_font_pixels[text_font_w * text_font_h + 1];
+uint8_t text_font_pixels[text_font_w * text_font_h + 1];
 uint32_t shade_table[shade_rows * shade_columns];
 
 static constexpr int glyph_w = 9;
@@ -115,7 +115,7 @@ void draw_glyph_clipped(std::string_view s, int x, int y, int clip_left, int cli
   if (j0 > j1) {
     return;
   }
-  const int* src = &text_font_pixels[glyph_band_top(font) * text_font_w + sx];
+  const uint8_t* src = &text_font_pixels[glyph_band_top(font) * text_font_w + sx];
   const uint32_t* shades = &shade_table[colour];
   for (int i = 0; i < glyph_h; i++, src += text_font_w) {
     int row = y + i;
@@ -141,7 +141,7 @@ void draw_glyph_opaque(std::string_view s, int x, int y, int font, int colour) {
     return;
   }
   int sx = (code - 32) * glyph_w + 1;
-  const int* src = &text_font_pixels[glyph_band_top(font) * text_font_w + sx];
+  const uint8_t* src = &text_font_pixels[glyph_band_top(font) * text_font_w + sx];
   const uint32_t* shades = &shade_table[colour];
   for (int i = 0; i < glyph_h; i++, src += text_font_w) {
     int row = y + i;
@@ -163,7 +163,7 @@ void draw_glyph_raw(std::string_view s, int x, int y, int font, int colour) {
   if (sx <= 0 || sx >= text_font_w) {
     return;
   }
-  const int* src = &text_font_pixels[glyph_band_top(font) * text_font_w + sx];
+  const uint8_t* src = &text_font_pixels[glyph_band_top(font) * text_font_w + sx];
   const uint32_t* shades = &shade_table[colour];
   for (int i = 0; i < glyph_h; i++, src += text_font_w) {
     uint32_t* dst = &screen[(y + i) * screen_width + x];

@@ -57,16 +57,10 @@ int decor_style(std::string_view decor) {
   return static_cast<int>(rounded);
 }
 
-// One rainbow channel: the sine wave scaled to amplitude around its middle, rounded half to even.
-static uint32_t rainbow_channel(long double phase, long double amplitude) {
-  return static_cast<uint32_t>(std::nearbyint(std::sin(phase) * amplitude + (amplitude + 1.0L)));
-}
-
-static uint32_t rainbow_colour(long double t, long double amplitude) {
-  uint32_t red = rainbow_channel(0.01L * t, amplitude);
-  uint32_t green = rainbow_channel(0.012L * t + 0.96L, amplitude);
-  uint32_t blue = rainbow_channel(0.013L * t + 2.47L, amplitude);
-  return (red << 16) | (green << 8) | blue;
+// One rainbow channel: a sine value scaled to amplitude around its middle, rounded half to even
+// (lrint rounds in the default mode, to nearest with ties to even).
+static uint32_t rainbow_channel(double sine, double amplitude) {
+  return static_cast<uint32_t>(std::lrint(sine * amplitude + (amplitude + 1.0)));
 }
 
 void draw_decor_bar(int y, int x, int width, int style) {
@@ -81,9 +75,12 @@ void draw_decor_bar(int y, int x, int width, int style) {
     }
   } else if (style == 8) {
     for (int k = 0; k <= width; k++) {
-      long double t = static_cast<long double>(anim_clock) + k;
-      uint32_t outer = rainbow_colour(t, 64.0L);
-      centre[x + k] = rainbow_colour(t, 124.0L);
+      double t = anim_clock + k;
+      double red = std::sin(0.01 * t), green = std::sin(0.012 * t + 0.96), blue = std::sin(0.013 * t + 2.47);
+      uint32_t outer = (rainbow_channel(red, 64.0) << 16) | (rainbow_channel(green, 64.0) << 8) |
+                       rainbow_channel(blue, 64.0);
+      centre[x + k] = (rainbow_channel(red, 124.0) << 16) | (rainbow_channel(green, 124.0) << 8) |
+                      rainbow_channel(blue, 124.0);
       above[x + k] = outer;
       below[x + k] = outer;
     }
