@@ -11,7 +11,10 @@ cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DORVANTE_SANITIZE=ON -DORVANTE_BENCH=OFF >/dev/null
-cmake --build build-sanitize -j"$jobs" --target unit_tests sdl_tests
+cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 \
   LSAN_OPTIONS=suppressions=$PWD/../tests/lsan.supp:print_suppressions=0 \
   ctest --output-on-failure -j"$jobs" -E '^xvfb\.')
+# The whole program in a real window too; the display libraries that SDL loads and unloads at
+# run time leave leak reports without a name to suppress, so leaks are checked above only.
+(cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -R '^xvfb\.')

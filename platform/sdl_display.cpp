@@ -86,27 +86,32 @@ static int is_rgb_format(Uint32 format) {
          SDL_PIXELTYPE(format) != SDL_PIXELTYPE_UNKNOWN;
 }
 
-// The texture format that shows a depth of the display's own channel order.
+// The back buffer's format for a depth the display has: 32 bits as 0x00RRGGBB words, 24 bits
+// as packed pixels with red in the top byte, 16 bits in the display's own 565 or 555 layout.
 static Uint32 format_for_depth(Uint32 display_format, int bits) {
   if (!is_rgb_format(display_format) || static_cast<int>(SDL_BYTESPERPIXEL(display_format)) * 8 != bits) {
     return SDL_PIXELFORMAT_UNKNOWN;
   }
   switch (display_format) {
-  case SDL_PIXELFORMAT_ARGB8888:
-  case SDL_PIXELFORMAT_RGB888:
-    return SDL_PIXELFORMAT_RGB888;
-  case SDL_PIXELFORMAT_ABGR8888:
-  case SDL_PIXELFORMAT_BGR888:
-    return SDL_PIXELFORMAT_BGR888;
   case SDL_PIXELFORMAT_ARGB1555:
   case SDL_PIXELFORMAT_RGB555:
     return SDL_PIXELFORMAT_RGB555;
   case SDL_PIXELFORMAT_ABGR1555:
   case SDL_PIXELFORMAT_BGR555:
     return SDL_PIXELFORMAT_BGR555;
-  default:
+  case SDL_PIXELFORMAT_RGB565:
+  case SDL_PIXELFORMAT_BGR565:
     return display_format;
+  default:
+    break;
   }
+  if (bits == 32) {
+    return SDL_PIXELFORMAT_RGB888;
+  }
+  if (bits == 24) {
+    return SDL_PIXELFORMAT_BGR24;
+  }
+  return SDL_PIXELFORMAT_UNKNOWN;
 }
 
 // A depth succeeds only when one of the display's modes has it.
