@@ -19,7 +19,6 @@ struct SdlDisplay {
   Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
   int width = 0, height = 0;
   int exclusive = 0;
-  int paced = 0;           // the refresh is kept by our own clock
   double next_refresh = 0; // seconds
 };
 
