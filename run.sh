@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash ./setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DBUILD_TESTING=OFF -DORVANTE_BENCH=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target orvante
 exec ./build/orvante

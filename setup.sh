@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# setup.sh -- installs the Debian packages that building, running and testing need.
+# setup.sh [--tests] -- installs the Debian packages that building and running need; with --tests
+# also those of the tests and benchmarks.
 set -euo pipefail
-packages=(build-essential cmake pkg-config libsdl2-dev libxmp-dev libsidplayfp-dev acme
-  libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick)
+packages=(g++ make cmake pkg-config libsdl2-dev libxmp-dev libsidplayfp-dev acme
+  librsvg2-bin libimagequant-dev libpng-dev)
+if [ "${1:-}" = --tests ]; then
+  packages+=(libgtest-dev libbenchmark-dev clang-format xvfb xdotool x11-utils imagemagick)
+fi
+
 missing=()
-for p in "${packages[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+for package in "${packages[@]}"; do
+  [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "setup: installing ${missing[*]}"
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
+  as_root=(env DEBIAN_FRONTEND=noninteractive)
+  [ "$(id -u)" = 0 ] || as_root=(sudo "${as_root[@]}")
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
-# test.sh -- installs what is missing, builds, and runs every test: once in a normal build
-# (with the Xvfb window tests), once more with AddressSanitizer and UndefinedBehaviorSanitizer.
+# test.sh -- installs what is missing, checks the code's layout, builds everything and runs every
+# test: once in a normal build, once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash ./setup.sh
+bash ./setup.sh --tests
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$jobs"
-(cd build && ctest --output-on-failure -j"$jobs")
+find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run --Werror
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DORVANTE_SANITIZE=ON -DORVANTE_BENCH=OFF >/dev/null
-cmake --build build-sanitize -j"$jobs"
-(cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 \
-  LSAN_OPTIONS=suppressions=$PWD/../tests/lsan.supp:print_suppressions=0 \
-  ctest --output-on-failure -j"$jobs" -E '^xvfb\.')
-# The whole program in a real window too; the display libraries that SDL loads and unloads at
-# run time leave leak reports without a name to suppress, so leaks are checked above only.
-(cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -R '^xvfb\.')
+# build_and_test FOLDER CMAKE_OPTION...
+build_and_test() {
+  cmake -S . -B "$1" -DBUILD_TESTING=ON "${@:2}" >/dev/null
+  cmake --build "$1" -j"$jobs"
+  ctest --test-dir "$1" --output-on-failure -j"$jobs"
+}
+
+build_and_test build -DORVANTE_BENCH=ON
+cmake --build build -j"$jobs" --target render_music render_page
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+build_and_test build-sanitize -DORVANTE_SANITIZE=ON

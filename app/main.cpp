@@ -1,5 +1,4 @@
 // main.cpp -- the program's entry: the set-up in its fixed order, the reader, the shutdown.
-#include "app/frame_buffer.h"
 #include "app/reader_loop.h"
 #include "app/release_wait.h"
 #include "assets/modules.h"
@@ -12,6 +11,7 @@
 #include "reader/glyphs.h"
 #include "reader/module_switcher.h"
 #include "reader/page_view.h"
+#include "window/frame_buffer.h"
 #include "window/screen.h"
 
 static const char* const window_title = "CODED BY BRANTLEFOX :-)";
@@ -21,7 +21,7 @@ int main() {
   fill_content_tables();
   load_page(11);
   for (int n = 1; n <= 12; n++) {
-    sid_size[n] = sid_image_bytes[n];
+    sid_size[n] = static_cast<int>(sid_image[n].size());
   }
   build_shade_table();
   init_analyzer_colours();
@@ -29,7 +29,7 @@ int main() {
   wheel_prev = 0.0;
   init_analyzer_bars();
   for (int m = 1; m <= 4; m++) {
-    xm_size[m] = xm_image_bytes[m];
+    xm_size[m] = static_cast<int>(xm_image[m].size());
   }
 
   screen_allow_close(0);

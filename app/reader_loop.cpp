@@ -3,13 +3,13 @@
 
 #include <cmath>
 
-#include "app/frame_buffer.h"
-#include "app/reader_clock.h"
 #include "platform/platform.h"
 #include "reader/analyzer.h"
 #include "reader/buttons.h"
 #include "reader/page_drawing.h"
 #include "reader/page_view.h"
+#include "reader/reader_clock.h"
+#include "window/frame_buffer.h"
 #include "window/screen.h"
 
 double wheel_now = 0.0;

@@ -1,8 +1,8 @@
 // release_wait.cpp -- the wait before the intro until Escape and the left button are released.
 #include "app/release_wait.h"
 
-#include "app/frame_buffer.h"
 #include "platform/platform.h"
+#include "window/frame_buffer.h"
 #include "window/screen.h"
 
 static void present_black() {

@@ -1,8 +1,8 @@
-// tunes.h -- the twelve C64 tunes compiled in as PSID files, built from assets/tunes/*.a
+// tunes.h -- the intro's twelve C64 tunes, built from assets/tunes/.
 #pragma once
+#include "assets/asset.h"
 
-// The PSID file of tune n (1 to 12); element 0 is unused. Read by the set-up and the tune switch.
-extern const unsigned char* const sid_image[13];
+constexpr int tune_count = 12;
 
-// The byte length of each file in sid_image; element 0 is 0. Read by the set-up to fill sid_size.
-extern const int sid_image_bytes[13];
+// The PSID file of tune 1 to 12; element 0 is empty.
+extern const Asset sid_image[tune_count + 1];

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "app/frame_buffer.h"
+#include "window/frame_buffer.h"
 #include "window/row_converters.h"
 
 namespace {
@@ -18,12 +18,12 @@ struct BenchFormat {
   uint32_t sdl_format; // the same destination layout in SDL's names
 };
 
-// In the order of the format table; the index is the benchmark's argument.
+// The index is the benchmark's argument.
 const BenchFormat bench_formats[] = {
-    {convert_row_copy, 4, SDL_PIXELFORMAT_ARGB8888},   {convert_row_swap32, 4, SDL_PIXELFORMAT_XBGR8888},
-    {convert_row_24, 3, SDL_PIXELFORMAT_BGR24},        {convert_row_swap24, 3, SDL_PIXELFORMAT_RGB24},
-    {convert_row_565, 2, SDL_PIXELFORMAT_RGB565},      {convert_row_swap565, 2, SDL_PIXELFORMAT_BGR565},
-    {convert_row_555, 2, SDL_PIXELFORMAT_RGB555},      {convert_row_swap555, 2, SDL_PIXELFORMAT_BGR555},
+    {convert_row_copy, 4, SDL_PIXELFORMAT_ARGB8888}, {convert_row_swap32, 4, SDL_PIXELFORMAT_XBGR8888},
+    {convert_row_24, 3, SDL_PIXELFORMAT_BGR24},      {convert_row_swap24, 3, SDL_PIXELFORMAT_RGB24},
+    {convert_row_565, 2, SDL_PIXELFORMAT_RGB565},    {convert_row_swap565, 2, SDL_PIXELFORMAT_BGR565},
+    {convert_row_555, 2, SDL_PIXELFORMAT_RGB555},    {convert_row_swap555, 2, SDL_PIXELFORMAT_BGR555},
 };
 
 constexpr int frame_pixels = screen_width * screen_height;
@@ -90,9 +90,9 @@ void bench_sdl(benchmark::State& state, int index) {
 
 } // namespace
 
-#define BENCH_FORMAT(name, index)                                                          \
-  BENCHMARK_CAPTURE(bench_convert, name, index)->Unit(benchmark::kMillisecond);            \
-  BENCHMARK_CAPTURE(bench_memcpy, name, index)->Unit(benchmark::kMillisecond);             \
+#define BENCH_FORMAT(name, index)                                                                                      \
+  BENCHMARK_CAPTURE(bench_convert, name, index)->Unit(benchmark::kMillisecond);                                        \
+  BENCHMARK_CAPTURE(bench_memcpy, name, index)->Unit(benchmark::kMillisecond);                                         \
   BENCHMARK_CAPTURE(bench_sdl, name, index)->Unit(benchmark::kMillisecond)
 
 BENCH_FORMAT(copy, 0);

@@ -30,12 +30,8 @@ void bench_text_area(benchmark::State& state, bool opaque) {
   state.SetItemsProcessed(state.iterations() * 33 * 81);
 }
 
-void BM_TextAreaClipped(benchmark::State& state) {
-  bench_text_area(state, false);
-}
-void BM_TextAreaOpaque(benchmark::State& state) {
-  bench_text_area(state, true);
-}
+void BM_TextAreaClipped(benchmark::State& state) { bench_text_area(state, false); }
+void BM_TextAreaOpaque(benchmark::State& state) { bench_text_area(state, true); }
 
 BENCHMARK(BM_TextAreaClipped);
 BENCHMARK(BM_TextAreaOpaque);

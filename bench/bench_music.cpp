@@ -18,7 +18,8 @@
 static void bench_module_second(benchmark::State& state) {
   int n = static_cast<int>(state.range(0));
   xmp_context ctx = xmp_create_context();
-  if (xm_image_bytes[n] == 0 || xmp_load_module_from_memory(ctx, xm_image[n], xm_image_bytes[n]) != 0) {
+  if (static_cast<int>(xm_image[n].size()) == 0 ||
+      xmp_load_module_from_memory(ctx, xm_image[n].data(), static_cast<int>(xm_image[n].size())) != 0) {
     state.SkipWithError("module not available");
     xmp_free_context(ctx);
     return;
@@ -41,11 +42,11 @@ BENCHMARK(bench_module_second)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 // the speed field cleared; one second as 25 calls of 1,764 samples.
 static void bench_tune_second(benchmark::State& state) {
   int n = static_cast<int>(state.range(0));
-  if (sid_image_bytes[n] == 0) {
+  if (static_cast<int>(sid_image[n].size()) == 0) {
     state.SkipWithError("tune not available");
     return;
   }
-  std::vector<uint8_t> image(sid_image[n], sid_image[n] + sid_image_bytes[n]);
+  std::vector<uint8_t> image(sid_image[n].data(), sid_image[n].data() + static_cast<int>(sid_image[n].size()));
   std::memset(image.data() + 0x12, 0, 4);
   sidplayfp engine;
   ReSIDBuilder builder("bench");

@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "app/frame_buffer.h"
 #include "reader/glyphs.h"
 #include "reader/page_drawing.h"
 #include "reader/page_view.h"
+#include "window/frame_buffer.h"
 
 namespace {
 

@@ -7,11 +7,10 @@
 #include "reader/page_view.h"
 
 static void bench_load_long_page(benchmark::State& state) {
-  constexpr int slot = 18;   // empty in the issue, free for the fixture
+  constexpr int slot = 18; // empty in the issue, free for the fixture
   constexpr int lines = 1400;
   fill_content_tables();
-  static const std::string text =
-      " 07-14 - Lanterns of Ozmir v1.02 Update incl. all language packs        : 12.5";
+  static const std::string text = " 07-14 - Lanterns of Ozmir v1.02 Update incl. all language packs        : 12.5";
   static const std::string colours = std::string(40, '1') + std::string(40, 'M');
   static const std::string fonts(80, '1');
   for (int line = 0; line < lines; line++) {

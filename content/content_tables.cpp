@@ -1,34 +1,41 @@
-// content_tables.cpp -- owns the four content tables and fills them from the generated page data.
+// content_tables.cpp -- owns the four content tables and fills them from the compiled-in pages.
 #include "content/content_tables.h"
 
-#include "content/content_pages.h"
+#include <charconv>
+
+#include "assets/pages.h"
 
 int max_line = 0;
 int max_page = 0;
 
-std::string_view page_text[content_max_line + 1][content_max_page + 1];
-std::string_view page_colour[content_max_line + 1][content_max_page + 1];
-std::string_view page_font[content_max_line + 1][content_max_page + 1];
-std::string_view page_decor[content_max_line + 1][content_max_page + 1];
+ContentTable page_text;
+ContentTable page_colour;
+ContentTable page_font;
+ContentTable page_decor;
+
+static std::string_view take_field(std::string_view& records) {
+  std::string_view field = records.substr(0, records.find('\n'));
+  records.remove_prefix(field.size() + 1);
+  return field;
+}
+
+static int take_number(std::string_view& records) {
+  std::string_view field = take_field(records);
+  int number = 0;
+  std::from_chars(field.data(), field.data() + field.size(), number);
+  return number;
+}
 
 void fill_content_tables() {
   max_line = content_max_line;
   max_page = content_max_page;
-  for (int line = 0; line <= content_max_line; line++) {
-    for (int slot = 0; slot <= content_max_page; slot++) {
-      page_text[line][slot] = {};
-      page_colour[line][slot] = {};
-      page_font[line][slot] = {};
-      page_decor[line][slot] = {};
-    }
-  }
-  for (int p = 0; p < content_source_page_count; p++) {
-    const ContentSourcePage& page = content_source_pages[p];
-    for (int line = 0; line < page.line_count; line++) {
-      page_text[line][page.slot] = page.lines[line].text;
-      page_colour[line][page.slot] = page.lines[line].colour;
-      page_font[line][page.slot] = page.lines[line].font;
-      page_decor[line][page.slot] = page.lines[line].decor;
-    }
+  std::string_view records(reinterpret_cast<const char*>(page_records.data()), page_records.size());
+  while (!records.empty()) {
+    int slot = take_number(records);
+    int line = take_number(records);
+    page_text[line][slot] = take_field(records);
+    page_colour[line][slot] = take_field(records);
+    page_font[line][slot] = take_field(records);
+    page_decor[line][slot] = take_field(records);
   }
 }

@@ -10,13 +10,13 @@ constexpr int content_max_page = 20;
 extern int max_line;
 extern int max_page;
 
-// Element [line][slot]: the line's CP437 text, its 80 colour codes, its 80 font codes and its
-// one-digit decoration style. Each points into the compiled-in page data; nothing is copied.
-extern std::string_view page_text[content_max_line + 1][content_max_page + 1];
-extern std::string_view page_colour[content_max_line + 1][content_max_page + 1];
-extern std::string_view page_font[content_max_line + 1][content_max_page + 1];
-extern std::string_view page_decor[content_max_line + 1][content_max_page + 1];
+// Element [line][slot] points into the compiled-in pages; it is empty where a page has no such line.
+using ContentTable = std::string_view[content_max_line + 1][content_max_page + 1];
 
-// First step of the set-up: empties every element, then writes every page of the issue, each
-// from line 0 up to and including its end marker. Tests call it again to undo their fixtures.
+extern ContentTable page_text;   // the line's CP437 text
+extern ContentTable page_colour; // its 80 colour codes
+extern ContentTable page_font;   // its 80 font codes
+extern ContentTable page_decor;  // its one-digit decoration style
+
+// First step of the set-up: writes every page, from line 0 up to and including its end marker.
 void fill_content_tables();

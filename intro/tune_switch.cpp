@@ -9,7 +9,7 @@ int sid_size[13];
 void play_sid_tune(int n) {
   tune_stop();
   if (n >= 1 && n <= 12) {
-    tune_start(sid_image[n], sid_size[n], 0);
+    tune_start(sid_image[n].data(), sid_size[n], 0);
     tune_resume();
   }
 }

@@ -17,11 +17,11 @@ static constexpr int record_count = 256;                 // more than ever lies 
 static constexpr char xm_signature[] = "Extended Module: ";
 static constexpr int xm_signature_length = 17;
 
-static xmp_context module_ctx;        // created at the first load, kept for the run
-static xmp_module* module_data;       // the loaded module, null while the slot is empty
+static xmp_context module_ctx;  // created at the first load, kept for the run
+static xmp_module* module_data; // the loaded module, null while the slot is empty
 static SDL_AudioDeviceID module_device;
-static int module_device_frames;      // frames the device takes from the queue at a time
-static int module_playing;            // main thread only
+static int module_device_frames; // frames the device takes from the queue at a time
+static int module_playing;       // main thread only
 static std::thread module_thread;
 static std::atomic<int> module_quit;
 static std::atomic<long long> module_blocks_mixed;
@@ -119,8 +119,8 @@ static void module_refill() {
 
 int module_load_memory(const unsigned char* image, int length) {
   module_free();
-  if (image == nullptr || length < xm_signature_length ||
-      std::memcmp(image, xm_signature, xm_signature_length) != 0 || !module_xm_complete(image, length)) {
+  if (image == nullptr || length < xm_signature_length || std::memcmp(image, xm_signature, xm_signature_length) != 0 ||
+      !module_xm_complete(image, length)) {
     return 0;
   }
   if (module_ctx == nullptr) {

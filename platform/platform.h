@@ -11,13 +11,13 @@ constexpr int VK_END = 35;
 constexpr int VK_HOME = 36;
 constexpr int VK_UP = 38;
 constexpr int VK_DOWN = 40;
-constexpr int VK_F1 = 112;   // VK_F1 + n - 1 is Fn, up to F12 (123)
+constexpr int VK_F1 = 112; // VK_F1 + n - 1 is Fn, up to F12 (123)
 constexpr int VK_F12 = 123;
 
 // The channel layout of the display's pixels.
 struct PlatformPixelFormat {
-  int rgb;            // 0 for a palette or any other non-RGB format
-  int bits;           // bits per pixel as stored: 32, 24 or 16
+  int rgb;  // 0 for a palette or any other non-RGB format
+  int bits; // bits per pixel as stored: 32, 24 or 16
   uint32_t red_mask, green_mask, blue_mask;
 };
 
@@ -32,7 +32,7 @@ enum PlatformEventKind {
   platform_event_left_up,
   platform_event_right_down,
   platform_event_right_up,
-  platform_event_wheel,      // value: signed delta, positive away from the user
+  platform_event_wheel, // value: signed delta, positive away from the user
 };
 
 struct PlatformEvent {
@@ -44,22 +44,22 @@ struct PlatformEvent {
 // Display. Called by the framebuffer window only: open the layer, create the window, take the
 // display, then in full screen set a mode and make a flip chain, or in a window make the
 // offscreen buffer; query the pixel layout; present; and release in the reverse order.
-int platform_display_init();                              // 1 when a display can be reached
+int platform_display_init(); // 1 when a display can be reached
 int platform_window_create(const char* title, int width, int height, int windowed, int borderless);
-int platform_take_display(int exclusive);                 // 0 when there is no window
-int platform_set_mode(int width, int height, int bits);   // 1 when the display offers that depth
-int platform_create_flip_chain(int back_buffers);         // 1 when a chain of that many exists
-int platform_create_offscreen(int width, int height);     // windowed back buffer
-int platform_pixel_format(PlatformPixelFormat* format);   // 1 and the back buffer's layout, else 0
-void platform_restore();                                  // makes lost buffers usable again
-int platform_lock(uint8_t** pixels, int* pitch);          // 1 and the back buffer's memory
+int platform_take_display(int exclusive);               // 0 when there is no window
+int platform_set_mode(int width, int height, int bits); // 1 when the display offers that depth
+int platform_create_flip_chain(int back_buffers);       // 1 when a chain of that many exists
+int platform_create_offscreen(int width, int height);   // windowed back buffer
+int platform_pixel_format(PlatformPixelFormat* format); // 1 and the back buffer's layout, else 0
+void platform_restore();                                // makes lost buffers usable again
+int platform_lock(uint8_t** pixels, int* pitch);        // 1 and the back buffer's memory
 void platform_unlock();
-void platform_flip(int wait_for_refresh);                 // full screen: show the back buffer
-void platform_paint();                                    // windowed: stretch it onto the window
-void platform_release_buffers();                          // the flip chain or offscreen buffer
-void platform_restore_mode();                             // the desktop as it was, display shared
+void platform_flip(int wait_for_refresh); // full screen: show the back buffer
+void platform_paint();                    // windowed: stretch it onto the window
+void platform_release_buffers();          // the flip chain or offscreen buffer
+void platform_restore_mode();             // the desktop as it was, display shared
 void platform_window_destroy();
-void platform_display_shutdown();                         // closes the layer opened by init
+void platform_display_shutdown(); // closes the layer opened by init
 
 // Reads back the last frame shown (0x00RRGGBB, width x height), for tests and screenshots.
 int platform_read_back(uint32_t* pixels, int width, int height);
@@ -68,15 +68,15 @@ int platform_read_back(uint32_t* pixels, int width, int height);
 // key states below from the key events it takes.
 int platform_next_event(PlatformEvent* event);
 
-// GetAsyncKeyState's contract: bit 15 while the key is down, bit 0 when it went down since
+// A key's state: bit 15 while the key is down, bit 0 when it went down since
 // the previous query of that key (auto-repeat is not a new press).
 uint16_t platform_key_state(int vk);
 
-double platform_clock();       // seconds from the high-resolution counter; differences only
-void platform_sleep(int ms);   // 0 gives up the rest of the time slice
+double platform_clock();     // seconds from the high-resolution counter; differences only
+void platform_sleep(int ms); // 0 gives up the rest of the time slice
 
 int platform_ask_yes_no(const char* caption, const char* text); // 1 for Yes
 void platform_error_box(const char* caption, const char* text);
 void platform_screen_saver(int enabled);
-int platform_screen_saver_state();      // 1 while the screen saver may run
+int platform_screen_saver_state(); // 1 while the screen saver may run
 void platform_hide_pointer();

@@ -271,7 +271,8 @@ int platform_read_back(uint32_t* pixels, int width, int height) {
   if (target == nullptr) {
     return 0;
   }
-  int ok = SDL_SetRenderTarget(dsp.renderer, target) == 0 && SDL_RenderCopy(dsp.renderer, shown, nullptr, nullptr) == 0 &&
+  int ok = SDL_SetRenderTarget(dsp.renderer, target) == 0 &&
+           SDL_RenderCopy(dsp.renderer, shown, nullptr, nullptr) == 0 &&
            SDL_RenderReadPixels(dsp.renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels, width * 4) == 0;
   SDL_SetRenderTarget(dsp.renderer, nullptr);
   SDL_DestroyTexture(target);

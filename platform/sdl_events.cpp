@@ -11,9 +11,9 @@ struct KeyState {
 };
 
 static KeyState keys[256];
-static int active = 0;                   // the activation last reported
-static int last_x = -1, last_y = -1;     // the mouse position last reported
-static PlatformEvent pending;            // a button event held back behind its mouse move
+static int active = 0;               // the activation last reported
+static int last_x = -1, last_y = -1; // the mouse position last reported
+static PlatformEvent pending;        // a button event held back behind its mouse move
 static int has_pending = 0;
 
 static int virtual_key(SDL_Keycode key) {
@@ -27,18 +27,30 @@ static int virtual_key(SDL_Keycode key) {
     return '0' + (key - SDLK_0);
   }
   switch (key) {
-  case SDLK_ESCAPE: return VK_ESCAPE;
-  case SDLK_PAGEUP: return VK_PRIOR;
-  case SDLK_PAGEDOWN: return VK_NEXT;
-  case SDLK_END: return VK_END;
-  case SDLK_HOME: return VK_HOME;
-  case SDLK_LEFT: return 37;
-  case SDLK_UP: return VK_UP;
-  case SDLK_RIGHT: return 39;
-  case SDLK_DOWN: return VK_DOWN;
-  case SDLK_RETURN: return 13;
-  case SDLK_SPACE: return 32;
-  default: return -1;
+  case SDLK_ESCAPE:
+    return VK_ESCAPE;
+  case SDLK_PAGEUP:
+    return VK_PRIOR;
+  case SDLK_PAGEDOWN:
+    return VK_NEXT;
+  case SDLK_END:
+    return VK_END;
+  case SDLK_HOME:
+    return VK_HOME;
+  case SDLK_LEFT:
+    return 37;
+  case SDLK_UP:
+    return VK_UP;
+  case SDLK_RIGHT:
+    return 39;
+  case SDLK_DOWN:
+    return VK_DOWN;
+  case SDLK_RETURN:
+    return 13;
+  case SDLK_SPACE:
+    return 32;
+  default:
+    return -1;
   }
 }
 

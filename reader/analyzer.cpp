@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "app/frame_buffer.h"
 #include "music/module_player.h"
 #include "reader/buttons.h"
 #include "reader/module_switcher.h"
+#include "window/frame_buffer.h"
 
 int bar_count;
 int bar_pitch;
@@ -17,10 +17,9 @@ int analyzer_colours2[analyzer_colour_rows];
 static constexpr int analyzer_first_row = 133;
 static constexpr int analyzer_row_count = 15;
 static constexpr int analyzer_row_colours[analyzer_row_count][2] = {
-    {0x000000, 0x000000}, {0x000000, 0x000000}, {0xEEBB33, 0x33BBEE}, {0xDDAA33, 0x33AADD},
-    {0xCC9933, 0x3399CC}, {0xBB8833, 0x3388BB}, {0xAA7733, 0x3377AA}, {0x996622, 0x226699},
-    {0x885522, 0x225588}, {0x774422, 0x224477}, {0x663322, 0x223366}, {0x552211, 0x221155},
-    {0x441111, 0x111144}, {0x331111, 0x111133}, {0x221111, 0x111122},
+    {0x000000, 0x000000}, {0x000000, 0x000000}, {0xEEBB33, 0x33BBEE}, {0xDDAA33, 0x33AADD}, {0xCC9933, 0x3399CC},
+    {0xBB8833, 0x3388BB}, {0xAA7733, 0x3377AA}, {0x996622, 0x226699}, {0x885522, 0x225588}, {0x774422, 0x224477},
+    {0x663322, 0x223366}, {0x552211, 0x221155}, {0x441111, 0x111144}, {0x331111, 0x111133}, {0x221111, 0x111122},
 };
 static_assert(analyzer_first_row + analyzer_row_count - 1 == analyzer_base);
 

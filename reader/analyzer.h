@@ -2,12 +2,12 @@
 #pragma once
 
 constexpr int analyzer_max_bars = 40;
-constexpr int analyzer_base = 147;       // bottom row of the bars in skin 1's coordinates
+constexpr int analyzer_base = 147; // bottom row of the bars in skin 1's coordinates
 constexpr int analyzer_colour_rows = 601;
 
-extern int bar_count;                    // 40 once init_analyzer_bars ran
-extern int bar_pitch;                    // 12: 11 pixels of bar, 1 of gap
-extern double bar_pos[analyzer_max_bars]; // top row of each bar; smaller is higher
+extern int bar_count;                               // 40 once init_analyzer_bars ran
+extern int bar_pitch;                               // 12: 11 pixels of bar, 1 of gap
+extern double bar_pos[analyzer_max_bars];           // top row of each bar; smaller is higher
 extern int analyzer_colours1[analyzer_colour_rows]; // bar colour by row, skin 1
 extern int analyzer_colours2[analyzer_colour_rows]; // bar colour by row, skin 2 (drawn 2 rows lower)
 

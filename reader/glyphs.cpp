@@ -1,7 +1,7 @@
 // glyphs.cpp -- builds the shade table and draws text font glyphs into the frame buffer.
 #include "reader/glyphs.h"
 
-#include "app/frame_buffer.h"
+#include "window/frame_buffer.h"
 
 uint8_t text_font_pixels[text_font_w * text_font_h + 1];
 uint32_t shade_table[shade_rows * shade_columns];
@@ -13,13 +13,9 @@ static constexpr int opaque_top = 193;
 static constexpr int opaque_bottom = 569;
 
 // n * 0.7 and n * 0.3 to the nearest integer, an exact half rounded down.
-static int shade_s7(int n) {
-  return (7 * n + 4) / 10;
-}
+static int shade_s7(int n) { return (7 * n + 4) / 10; }
 
-static int shade_s3(int n) {
-  return (3 * n + 4) / 10;
-}
+static int shade_s3(int n) { return (3 * n + 4) / 10; }
 
 // Which channels a variant row keeps, and how the kept ones are scaled.
 enum ShadeChannel { shade_zero, shade_full, shade_seven, shade_three };
@@ -92,16 +88,12 @@ static bool glyph_arguments_ok(std::string_view s, int font, int colour) {
   return !s.empty() && (font == 1 || font == 2) && colour >= 1 && colour <= 31;
 }
 
-static int glyph_code(std::string_view s) {
-  return static_cast<unsigned char>(s[0]);
-}
+static int glyph_code(std::string_view s) { return static_cast<unsigned char>(s[0]); }
 
-static int glyph_band_top(int font) {
-  return font == 1 ? 0 : band2_top;
-}
+static int glyph_band_top(int font) { return font == 1 ? 0 : band2_top; }
 
-void draw_glyph_clipped(std::string_view s, int x, int y, int clip_left, int clip_right,
-                        int clip_top, int clip_bottom, int font, int colour) {
+void draw_glyph_clipped(std::string_view s, int x, int y, int clip_left, int clip_right, int clip_top, int clip_bottom,
+                        int font, int colour) {
   if (!glyph_arguments_ok(s, font, colour)) {
     return;
   }
@@ -173,8 +165,8 @@ void draw_glyph_raw(std::string_view s, int x, int y, int font, int colour) {
   }
 }
 
-void draw_char_clipped(std::string_view s, int x, int y, int clip_left, int clip_right,
-                       int clip_top, int clip_bottom, int font, int colour) {
+void draw_char_clipped(std::string_view s, int x, int y, int clip_left, int clip_right, int clip_top, int clip_bottom,
+                       int font, int colour) {
   draw_glyph_clipped(s, x, y, clip_left, clip_right, clip_top, clip_bottom, font, colour);
 }
 
@@ -182,12 +174,12 @@ void draw_char_opaque(std::string_view s, int x, int y, int font, int colour) {
   draw_glyph_opaque(s, x, y, font, colour);
 }
 
-void draw_text(std::string_view s, int x, int y, int clip_left, int clip_right, int clip_top,
-               int clip_bottom, int font, int colour) {
+void draw_text(std::string_view s, int x, int y, int clip_left, int clip_right, int clip_top, int clip_bottom, int font,
+               int colour) {
   size_t n = s.size();
   for (size_t k = 0; k < n; k++) {
-    draw_glyph_clipped(s.substr(k), x + glyph_w * static_cast<int>(k), y, clip_left, clip_right,
-                       clip_top, clip_bottom, font, colour);
+    draw_glyph_clipped(s.substr(k), x + glyph_w * static_cast<int>(k), y, clip_left, clip_right, clip_top, clip_bottom,
+                       font, colour);
   }
 }
 

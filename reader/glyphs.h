@@ -5,8 +5,8 @@
 
 #include "assets/text_font.h"
 
-constexpr int shade_rows = 257;    // palette index 0..256; row 256 stays black
-constexpr int shade_columns = 31;  // colour variant 0..30; column 0 stays black
+constexpr int shade_rows = 257;   // palette index 0..256; row 256 stays black
+constexpr int shade_columns = 31; // colour variant 0..30; column 0 stays black
 
 // The font image, one palette index per byte, same layout as text_font_bitmap; the last
 // element is spare.
@@ -19,17 +19,17 @@ void build_shade_table();
 
 // The center menu and the status scroll draw strings with this: one clipped glyph per
 // character, 9 pixels apart, whether or not the character draws anything.
-void draw_text(std::string_view s, int x, int y, int clip_left, int clip_right, int clip_top,
-               int clip_bottom, int font, int colour);
+void draw_text(std::string_view s, int x, int y, int clip_left, int clip_right, int clip_top, int clip_bottom, int font,
+               int colour);
 
 // The page drawing calls these for every cell of a visible line (s is the cell's text).
-void draw_char_clipped(std::string_view s, int x, int y, int clip_left, int clip_right,
-                       int clip_top, int clip_bottom, int font, int colour);
+void draw_char_clipped(std::string_view s, int x, int y, int clip_left, int clip_right, int clip_top, int clip_bottom,
+                       int font, int colour);
 void draw_char_opaque(std::string_view s, int x, int y, int font, int colour);
 
 // First character of s, only its non-zero pixels inside the inclusive clip rectangle.
-void draw_glyph_clipped(std::string_view s, int x, int y, int clip_left, int clip_right,
-                        int clip_top, int clip_bottom, int font, int colour);
+void draw_glyph_clipped(std::string_view s, int x, int y, int clip_left, int clip_right, int clip_top, int clip_bottom,
+                        int font, int colour);
 // First character of s (code 33 and up) as a whole 9x12 cell, rows 193..569 of the frame only.
 void draw_glyph_opaque(std::string_view s, int x, int y, int font, int colour);
 

@@ -11,7 +11,7 @@ void start_module(int n) {
   module_stop();
   module_free();
   if (n >= 1 && n <= 4) {
-    module_load_memory(xm_image[n], xm_size[n]);
+    module_load_memory(xm_image[n].data(), xm_size[n]);
   }
   module_play();
   xm_channels = module_channel_count();

@@ -4,16 +4,15 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/frame_buffer.h"
-#include "app/reader_clock.h"
 #include "reader/buttons.h"
 #include "reader/glyphs.h"
 #include "reader/page_view.h"
+#include "reader/reader_clock.h"
+#include "window/frame_buffer.h"
 
-constexpr int text_top = 175;       // top row of visible line 0 at scroll_pixel 0
-constexpr int text_left = 23;       // left edge of cell column 0
+constexpr int text_left = 23; // left edge of cell column 0
 constexpr int cell_width = 9;
-constexpr int clip_top = 193;       // first row of the text area
+constexpr int clip_top = 193; // first row of the text area
 constexpr int bar_first_centre = 193;
 constexpr int bar_last_centre = 568;
 
@@ -24,8 +23,13 @@ struct BarColours {
 // Styles 1 to 7.
 static constexpr BarColours bar_colours[8] = {
     {0, 0},
-    {0xFFFFFF, 0x888888}, {0xFF0000, 0x880000}, {0x00FF00, 0x008800}, {0x0000FF, 0x000088},
-    {0xFFFF00, 0x888800}, {0x00FFFF, 0x008888}, {0xFF00FF, 0x880088},
+    {0xFFFFFF, 0x888888},
+    {0xFF0000, 0x880000},
+    {0x00FF00, 0x008800},
+    {0x0000FF, 0x000088},
+    {0xFFFF00, 0x888800},
+    {0x00FFFF, 0x008888},
+    {0xFF00FF, 0x880088},
 };
 
 int decor_style(std::string_view decor) {
@@ -77,10 +81,10 @@ void draw_decor_bar(int y, int x, int width, int style) {
     for (int k = 0; k <= width; k++) {
       double t = anim_clock + k;
       double red = std::sin(0.01 * t), green = std::sin(0.012 * t + 0.96), blue = std::sin(0.013 * t + 2.47);
-      uint32_t outer = (rainbow_channel(red, 64.0) << 16) | (rainbow_channel(green, 64.0) << 8) |
-                       rainbow_channel(blue, 64.0);
-      centre[x + k] = (rainbow_channel(red, 124.0) << 16) | (rainbow_channel(green, 124.0) << 8) |
-                      rainbow_channel(blue, 124.0);
+      uint32_t outer =
+          (rainbow_channel(red, 64.0) << 16) | (rainbow_channel(green, 64.0) << 8) | rainbow_channel(blue, 64.0);
+      centre[x + k] =
+          (rainbow_channel(red, 124.0) << 16) | (rainbow_channel(green, 124.0) << 8) | rainbow_channel(blue, 124.0);
       above[x + k] = outer;
       below[x + k] = outer;
     }

@@ -2,6 +2,8 @@
 #pragma once
 #include <string_view>
 
+constexpr int text_top = 175; // top row of visible line 0 at scroll_pixel 0
+
 // The reader frame and every wipe step call these two in this order, with scroll_line as top.
 void draw_decorations(int top);
 void draw_page_text(int top);

@@ -13,7 +13,7 @@ int scroll_line = 0;
 int scroll_pixel = 0;
 int page_length = 1;
 
-constexpr int view_last_scanned = 4999;   // the loader never looks at line 5000
+constexpr int view_last_scanned = 4999; // the loader never looks at line 5000
 
 // '1'..'9' give variants 1..9, 'A'..'V' give 10..31, every other byte 1.
 static constexpr int view_variant_of_code(int code) {
@@ -27,9 +27,7 @@ static constexpr int view_variant_of_code(int code) {
 }
 
 // A digit gives its value, every other byte 0.
-static constexpr int view_font_of_code(int code) {
-  return (code >= '0' && code <= '9') ? code - '0' : 0;
-}
+static constexpr int view_font_of_code(int code) { return (code >= '0' && code <= '9') ? code - '0' : 0; }
 
 // Byte-indexed tables of the colour variant or the font of every code character.
 static constexpr std::array<uint8_t, 256> view_make_table(bool colour) {
@@ -43,10 +41,6 @@ static constexpr std::array<uint8_t, 256> view_make_table(bool colour) {
 static constexpr std::array<uint8_t, 256> view_colour_of = view_make_table(true);
 static constexpr std::array<uint8_t, 256> view_font_of = view_make_table(false);
 
-int page_colour_variant(unsigned char code) {
-  return view_colour_of[code];
-}
-
 // What one line's row holds when the line is empty or an end marker: no characters,
 // variant 1, font 0, no decoration text.
 static void view_empty_row(int line) {
@@ -56,9 +50,7 @@ static void view_empty_row(int line) {
   view_decor[line] = {};
 }
 
-static bool view_is_end_marker(std::string_view text) {
-  return text.size() >= 5 && text.compare(0, 5, "<END>") == 0;
-}
+static bool view_is_end_marker(std::string_view text) { return text.size() >= 5 && text.compare(0, 5, "<END>") == 0; }
 
 void load_page(int page) {
   page_length = view_last_scanned;

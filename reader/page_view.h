@@ -5,7 +5,9 @@
 
 #include "content/content_tables.h"
 
-constexpr int view_columns = 80;   // columns 1..80 hold text; column 0 stays empty
+constexpr int visible_lines = 33; // text lines shown at once
+constexpr int line_pitch = 12;    // pixels per text line
+constexpr int view_columns = 80;  // columns 1..80 hold text; column 0 stays empty
 
 // Cell [line][column] of the page on show. view_char holds the CP437 byte, 0 for an empty cell
 // (code 0 draws nothing either); view_colour the colour variant 1..31; view_font the font code
@@ -27,7 +29,3 @@ extern int page_length;
 // lines 0..4999 of content slot `page` (0..20, not checked) into the view, sets page_length and
 // puts the scroll position back to the top.
 void load_page(int page);
-
-// Colour variant of one colour-code byte: '1'..'9' give 1..9, 'A'..'V' give 10..31, anything
-// else 1. Used by load_page; exposed for its tests.
-int page_colour_variant(unsigned char code);

@@ -5,9 +5,9 @@
 
 namespace {
 
-// True when the display's format is exactly this row of the format table.
-bool format_is(int bits, uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask, int row_bits,
-               uint32_t row_red, uint32_t row_green, uint32_t row_blue) {
+// True when the display's format has exactly these bits and masks.
+bool format_is(int bits, uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask, int row_bits, uint32_t row_red,
+               uint32_t row_green, uint32_t row_blue) {
   return bits == row_bits && red_mask == row_red && green_mask == row_green && blue_mask == row_blue;
 }
 
@@ -46,7 +46,6 @@ void convert_row_swap555(const uint32_t* source, uint8_t* destination, int pixel
 }
 
 RowConverter screen_pick_converter(int bits, uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask) {
-  // The format table, first match wins.
   if (format_is(bits, red_mask, green_mask, blue_mask, 32, 0xFF0000, 0xFF00, 0xFF)) {
     return convert_row_copy;
   }

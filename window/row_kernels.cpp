@@ -30,9 +30,7 @@ void store_pixel24(uint8_t* destination, uint32_t v) {
 }
 
 // Red and blue exchanged and the top byte cleared: memory order R, G, B (and 0 in 32 bits).
-uint32_t swapped_word(uint32_t v) {
-  return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
-}
+uint32_t swapped_word(uint32_t v) { return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF); }
 
 uint32_t pixel565(uint32_t v) {
   const uint32_t red = (v >> 16) & 0xFF;
@@ -48,13 +46,9 @@ uint32_t pixel565_swap(uint32_t v) {
   return (((blue << 8) | (red >> 3)) & 0xF81F) + ((green << 3) & 0x7E0);
 }
 
-uint32_t pixel555(uint32_t v) {
-  return ((v >> 3) & 0x1F) | ((v >> 6) & 0x3E0) | ((v >> 9) & 0x7C00);
-}
+uint32_t pixel555(uint32_t v) { return ((v >> 3) & 0x1F) | ((v >> 6) & 0x3E0) | ((v >> 9) & 0x7C00); }
 
-uint32_t pixel555_swap(uint32_t v) {
-  return ((v >> 19) & 0x1F) | ((v >> 6) & 0x3E0) | ((v << 7) & 0x7C00);
-}
+uint32_t pixel555_swap(uint32_t v) { return ((v >> 19) & 0x1F) | ((v >> 6) & 0x3E0) | ((v << 7) & 0x7C00); }
 
 // The 555 kernel's multiplier pair, as one 32-bit lane: the low 16-bit half multiplies the lane's low
 // half (blue's top five bits), the high half its high half (red's).
@@ -64,17 +58,11 @@ constexpr uint32_t multipliers_blue_high = 0x00082000; // red to bits 6-10, blue
 #if defined(__SSE2__)
 
 // A kernel constant: the same value in every 32-bit lane.
-__m128i lanes(uint32_t value) {
-  return _mm_set1_epi32(static_cast<int>(value));
-}
+__m128i lanes(uint32_t value) { return _mm_set1_epi32(static_cast<int>(value)); }
 
-__m128i load4(const uint32_t* source) {
-  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
-}
+__m128i load4(const uint32_t* source) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(source)); }
 
-void store8(uint8_t* destination, __m128i value) {
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(destination), value);
-}
+void store8(uint8_t* destination, __m128i value) { _mm_storel_epi64(reinterpret_cast<__m128i*>(destination), value); }
 
 void store16_bytes(uint8_t* destination, __m128i value) {
   _mm_storeu_si128(reinterpret_cast<__m128i*>(destination), value);
@@ -177,8 +165,7 @@ struct Pack565Masks {
 // word; these lanes pack into 16-bit words (signed saturation, never reached). The high channel's top
 // five bits, kept at bits 19-23, pack into bytes (unsigned saturation, never reached), landing in the
 // high byte of each word. `swap` 0 puts red in the high five bits, 1 blue.
-[[gnu::always_inline]] inline __m128i pack565_two_steps(__m128i a, __m128i b, const Pack565Masks& masks,
-                                                        int swap) {
+[[gnu::always_inline]] inline __m128i pack565_two_steps(__m128i a, __m128i b, const Pack565Masks& masks, int swap) {
   __m128i low_a;
   __m128i low_b;
   __m128i high_a;

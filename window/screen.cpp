@@ -65,8 +65,7 @@ int screen_open(const char* title, int width, int height) {
   if (st.ask_fullscreen == 1) {
     st.windowed = platform_ask_yes_no(title, st.dialog_text) ? 0 : 1;
   }
-  int opened = (st.windowed == 0) ? open_full_screen(title, width, height)
-                                  : open_windowed(title, width, height);
+  int opened = (st.windowed == 0) ? open_full_screen(title, width, height) : open_windowed(title, width, height);
   if (!opened) {
     return 0;
   }
@@ -95,8 +94,7 @@ int screen_update(const uint32_t* pixels) {
       return 0;
     }
     for (int row = 0; row < st.height; row++) {
-      st.converter(pixels + static_cast<size_t>(row) * st.width, memory + static_cast<size_t>(row) * pitch,
-                   st.width);
+      st.converter(pixels + static_cast<size_t>(row) * st.width, memory + static_cast<size_t>(row) * pitch, st.width);
     }
     platform_unlock();
     if (st.windowed == 0) {

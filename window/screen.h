@@ -9,16 +9,16 @@
 // Everything the framebuffer window holds. The display objects themselves live in the platform
 // layer; these flags say which of them exist.
 struct ScreenState {
-  int display_layer = 0;  // the display layer is open
-  int primary = 0;        // full screen: the flip chain; windowed: the visible display
-  int back = 0;           // the buffer every present fills
-  int offscreen = 0;      // windowed mode only
+  int display_layer = 0; // the display layer is open
+  int primary = 0;       // full screen: the flip chain; windowed: the visible display
+  int back = 0;          // the buffer every present fills
+  int offscreen = 0;     // windowed mode only
   int window = 0;
   const char* window_class = nullptr; // the title given to screen_open, borrowed
   RowConverter converter = nullptr;
   int width = 0, height = 0;
   int active = 0;
-  int pointer_x = 0, pointer_y = 0;   // each 0 to 65535
+  int pointer_x = 0, pointer_y = 0; // each 0 to 65535
   int button_left = 0, button_right = 0;
   int wheel_pos = 0;
   int saved_saver_state = 0;

@@ -8,11 +8,11 @@
 
 struct FakePlatform {
   // Script: what the display offers.
-  int refuse_display = 0;                   // no display layer can be opened
-  int refuse_window = 0;                    // the window cannot be created
-  int refuse_take = 0;                      // the display cannot be taken
-  std::vector<int> refused_bits;            // depths that platform_set_mode refuses
-  int max_back_buffers = 2;                 // flip chains longer than this are refused
+  int refuse_display = 0;        // no display layer can be opened
+  int refuse_window = 0;         // the window cannot be created
+  int refuse_take = 0;           // the display cannot be taken
+  std::vector<int> refused_bits; // depths that platform_set_mode refuses
+  int max_back_buffers = 2;      // flip chains longer than this are refused
   int refuse_offscreen = 0;
   PlatformPixelFormat format = {1, 32, 0xFF0000, 0xFF00, 0xFF};
   int refuse_format = 0;
@@ -26,13 +26,13 @@ struct FakePlatform {
   int answer_yes = 1;
 
   // Record: what the program did.
-  std::vector<std::string> log;             // one line per call, e.g. "set_mode 32"
-  std::vector<uint8_t> back;                // the locked buffer
+  std::vector<std::string> log; // one line per call, e.g. "set_mode 32"
+  std::vector<uint8_t> back;    // the locked buffer
   int width = 0, height = 0, pitch = 0;
   int bits_set = 0, chain_length = 0, windowed = -1, borderless = -1;
   int saver_enabled = 1, pointer_hidden = 0, flips = 0, paints = 0;
   int has_window = 0, exclusive = -1;
-  std::vector<uint32_t> shown;              // the last frame flipped or painted, as 0x00RRGGBB
+  std::vector<uint32_t> shown; // the last frame flipped or painted, as 0x00RRGGBB
   std::string window_title, box_caption, box_text;
 };
 

@@ -64,7 +64,7 @@ void push_key(SDL_Keycode key, Uint32 type, int repeat) {
   SDL_PushEvent(&event);
 }
 
-TEST_F(SdlDisplayTest, KeyStatesFollowTheGetAsyncKeyStateContract) {
+TEST_F(SdlDisplayTest, KeyStatesTellHeldKeysFromNewPresses) {
   std::vector<uint32_t> frame(800 * 600, 0);
   screen_update(frame.data());
   platform_key_state(VK_DOWN);
@@ -93,7 +93,7 @@ TEST_F(SdlDisplayTest, KeyStatesFollowTheGetAsyncKeyStateContract) {
     SDL_Keycode sdl;
     int vk;
   } keys[] = {{SDLK_ESCAPE, VK_ESCAPE}, {SDLK_PAGEUP, VK_PRIOR}, {SDLK_PAGEDOWN, VK_NEXT}, {SDLK_END, VK_END},
-              {SDLK_HOME, VK_HOME},     {SDLK_UP, VK_UP},        {SDLK_F1, VK_F1},        {SDLK_F7, VK_F1 + 6}};
+              {SDLK_HOME, VK_HOME},     {SDLK_UP, VK_UP},        {SDLK_F1, VK_F1},         {SDLK_F7, VK_F1 + 6}};
   for (const Key& k : keys) {
     push_key(k.sdl, SDL_KEYDOWN, 0);
     screen_update(frame.data());

@@ -1,4 +1,5 @@
-// music_fixtures.h -- small XM modules built in memory, sound-device settings and disk-output readers for the music tests.
+// music_fixtures.h -- small XM modules built in memory, sound-device settings and disk-output readers for the music
+// tests.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -101,8 +102,7 @@ inline std::vector<uint8_t> xm_build(const XmModule& m) {
 }
 
 // A pattern of rows rows, each row's cells given by cell(row, channel).
-template <typename F>
-std::vector<std::vector<XmCell>> xm_pattern(int rows, int channels, F cell) {
+template <typename F> std::vector<std::vector<XmCell>> xm_pattern(int rows, int channels, F cell) {
   std::vector<std::vector<XmCell>> pattern(rows, std::vector<XmCell>(channels));
   for (int r = 0; r < rows; r++) {
     for (int c = 0; c < channels; c++) {
@@ -115,7 +115,7 @@ std::vector<std::vector<XmCell>> xm_pattern(int rows, int channels, F cell) {
 // Saves the sound settings of the environment and puts them back after the test, so that each
 // test chooses its own driver, output file and pace.
 class SoundEnvironment : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     for (int i = 0; i < 3; i++) {
       const char* value = getenv(names[i]);

@@ -1,12 +1,13 @@
-// test_analyzer.cpp -- the spectrum analyzer: pushes from a real module's heard cells, the fall, the clamp and the drawing.
+// test_analyzer.cpp -- the spectrum analyzer: pushes from a real module's heard cells, the fall, the clamp and the
+// drawing.
 #include <gtest/gtest.h>
 
-#include "app/frame_buffer.h"
 #include "music/module_player.h"
 #include "reader/analyzer.h"
 #include "reader/buttons.h"
 #include "reader/module_switcher.h"
 #include "unit/music_fixtures.h"
+#include "window/frame_buffer.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ int drawn_top(int i) {
 }
 
 class Analyzer : public SoundEnvironment {
- protected:
+protected:
   void SetUp() override {
     SoundEnvironment::SetUp();
     skin = 1;
@@ -151,9 +152,8 @@ TEST_F(Analyzer, DrawClampsFallsAndRestsAt148Or149) {
     double before, after;
     int top; // -1 when not drawn
   } cases[] = {
-      {100.0, 133.0, 133}, {131.0, 133.0, 133}, {130.0, 133.0, 133}, {132.0, 134.0, 134},
-      {145.0, 147.0, 147}, {146.0, 148.0, -1},  {147.0, 149.0, -1},  {148.0, 148.0, -1},
-      {149.0, 149.0, -1},
+      {100.0, 133.0, 133}, {131.0, 133.0, 133}, {130.0, 133.0, 133}, {132.0, 134.0, 134}, {145.0, 147.0, 147},
+      {146.0, 148.0, -1},  {147.0, 149.0, -1},  {148.0, 148.0, -1},  {149.0, 149.0, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);

@@ -11,14 +11,14 @@
 namespace {
 
 class ContentTables : public ::testing::Test {
- protected:
+protected:
   static void SetUpTestSuite() { fill_content_tables(); }
 };
 
 bool slot_has_any_string(int slot) {
   for (int line = 0; line <= content_max_line; line++) {
-    if (!page_text[line][slot].empty() || !page_colour[line][slot].empty() ||
-        !page_font[line][slot].empty() || !page_decor[line][slot].empty()) {
+    if (!page_text[line][slot].empty() || !page_colour[line][slot].empty() || !page_font[line][slot].empty() ||
+        !page_decor[line][slot].empty()) {
       return true;
     }
   }
@@ -39,14 +39,14 @@ bool char_in_issue_set(unsigned char c) {
   if (c >= 32 && c <= 126) {
     return true;
   }
-  static const std::set<int> upper = {176, 177, 178, 179, 183, 186, 187, 188, 191, 192, 196, 200,
-                                      201, 205, 217, 218, 219, 220, 221, 222, 223, 254};
+  static const std::set<int> upper = {176, 177, 178, 179, 183, 186, 187, 188, 191, 192, 196,
+                                      200, 201, 205, 217, 218, 219, 220, 221, 222, 223, 254};
   return upper.count(c) > 0;
 }
 
 bool colour_in_issue_set(char c) { return (c >= '1' && c <= '9') || (c >= 'A' && c <= 'U'); }
 
-}  // namespace
+} // namespace
 
 TEST_F(ContentTables, BoundsAreSetByTheFill) {
   EXPECT_EQ(max_line, 5000);
@@ -59,11 +59,11 @@ TEST_F(ContentTables, SlotsZeroAndEighteenHoldNothing) {
   }
 }
 
-// Rules 1 to 6 of the line and page format, for every slot that holds anything, so that every
+// The line and page format, for every slot that holds anything, so that every
 // page added later is held to them too.
 TEST_F(ContentTables, EveryWrittenPageKeepsTheLineFormat) {
   const std::string plain(80, '1');
-  int over_80 = 0;   // lines with an unshown 81st character, over the whole issue
+  int over_80 = 0; // lines with an unshown 81st character, over the whole issue
   for (int slot = 0; slot <= content_max_page; slot++) {
     if (!slot_has_any_string(slot)) {
       continue;
@@ -77,8 +77,8 @@ TEST_F(ContentTables, EveryWrittenPageKeepsTheLineFormat) {
     EXPECT_EQ(page_font[marker][slot], plain);
     EXPECT_EQ(page_decor[marker][slot], "0");
     for (int line = marker + 1; line <= content_max_line; line++) {
-      ASSERT_TRUE(page_text[line][slot].empty() && page_colour[line][slot].empty() &&
-                  page_font[line][slot].empty() && page_decor[line][slot].empty())
+      ASSERT_TRUE(page_text[line][slot].empty() && page_colour[line][slot].empty() && page_font[line][slot].empty() &&
+                  page_decor[line][slot].empty())
           << "line " << line << " after the end marker is not empty";
     }
     for (int line = 0; line < marker; line++) {
@@ -113,8 +113,7 @@ TEST_F(ContentTables, EveryWrittenPageUsesOnlyTheIssuesCodesAndCharacters) {
         EXPECT_TRUE(c == '1' || c == '2') << "font code '" << c << "'";
       }
       char decor = page_decor[line][slot].empty() ? '?' : page_decor[line][slot][0];
-      EXPECT_TRUE(std::string_view("01234578").find(decor) != std::string_view::npos)
-          << "decoration '" << decor << "'";
+      EXPECT_TRUE(std::string_view("01234578").find(decor) != std::string_view::npos) << "decoration '" << decor << "'";
       std::string_view text = page_text[line][slot];
       for (size_t k = 0; k < text.size(); k++) {
         unsigned char c = static_cast<unsigned char>(text[k]);
@@ -132,19 +131,16 @@ TEST_F(ContentTables, EveryWrittenPageUsesOnlyTheIssuesCodesAndCharacters) {
 
 struct SlotShape {
   int slot;
-  int lines;            // lines written, end marker included
-  int marker;           // -1: nothing written
-  const char* colours;  // every colour code on the lines before the marker, in code order
+  int lines;           // lines written, end marker included
+  int marker;          // -1: nothing written
+  const char* colours; // every colour code on the lines before the marker, in code order
   const char* fonts;
-  std::map<char, int> decorated;   // decoration style -> number of lines
+  std::map<char, int> decorated; // decoration style -> number of lines
 };
 
-// The slots written so far, as the slot table gives them; a new page adds its row here.
+// The slots written so far; a new page adds its row here.
 const SlotShape slot_shapes[] = {
-    {0, 0, -1, "", "", {}},
-    {11, 48, 47, "1289DMNPQR", "12", {}},
-    {18, 0, -1, "", "", {}},
-    {19, 4, 3, "1", "1", {}},
+    {0, 0, -1, "", "", {}},   {11, 48, 47, "1289DMNPQR", "12", {}}, {18, 0, -1, "", "", {}}, {19, 4, 3, "1", "1", {}},
     {20, 6, 5, "1", "1", {}},
 };
 
@@ -231,8 +227,11 @@ TEST_F(ContentTables, EditorialPicksOutNamesInTheirOwnColour) {
     const char* text;
     char colour;
   };
-  const Name names[] = {{"Kestrel Foundry", '8'}, {"Ysolde Karr", 'P'}, {"Harlan Dusk", 'P'},
-                        {"Lanterns of Ozmir", '9'}, {"The Orvante Preview", 'Q'}};
+  const Name names[] = {{"Kestrel Foundry", '8'},
+                        {"Ysolde Karr", 'P'},
+                        {"Harlan Dusk", 'P'},
+                        {"Lanterns of Ozmir", '9'},
+                        {"The Orvante Preview", 'Q'}};
   for (const Name& name : names) {
     SCOPED_TRACE(name.text);
     const size_t length = std::string_view(name.text).size();

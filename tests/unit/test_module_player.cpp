@@ -32,16 +32,14 @@ XmModule numbering_module() {
   return m;
 }
 
-int load(const std::vector<uint8_t>& image) {
-  return module_load_memory(image.data(), static_cast<int>(image.size()));
-}
+int load(const std::vector<uint8_t>& image) { return module_load_memory(image.data(), static_cast<int>(image.size())); }
 
 double seconds_since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 class ModulePlayer : public SoundEnvironment {
- protected:
+protected:
   void TearDown() override {
     module_free();
     SoundEnvironment::TearDown();
@@ -155,15 +153,15 @@ TEST_F(ModulePlayer, CellsUseTheXmNoteNumberingAndCarryTheInstrument) {
   struct Case {
     int channel, expected;
   } cases[] = {
-      {0, 1 | (1 << 8)},    // C-0
-      {1, 46 | (2 << 8)},
-      {2, 96},              // B-7, no instrument
-      {3, 255},             // key-off
-      {4, 255 | (3 << 8)},  // key-off with an instrument
-      {5, 0},               // empty
-      {6, 2 << 8},          // instrument alone
+      {0, 1 | (1 << 8)},   // C-0
+      {1, 46 | (2 << 8)},
+      {2, 96},             // B-7, no instrument
+      {3, 255},            // key-off
+      {4, 255 | (3 << 8)}, // key-off with an instrument
+      {5, 0},              // empty
+      {6, 2 << 8},         // instrument alone
       {7, 83 | (3 << 8)},
-      {8, 0},               // out of range
+      {8, 0}, // out of range
       {-1, 0},
   };
   for (const Case& c : cases) {

@@ -1,4 +1,5 @@
-// test_music_switch.cpp -- start_module and play_sid_tune on the compiled-in modules and tunes: real sound, one player at a time.
+// test_music_switch.cpp -- start_module and play_sid_tune on the compiled-in modules and tunes: real sound, one player
+// at a time.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -15,15 +16,15 @@
 namespace {
 
 class MusicSwitch : public SoundEnvironment {
- protected:
+protected:
   void SetUp() override {
     SoundEnvironment::SetUp();
     fake_reset();
     for (int n = 1; n <= 4; n++) {
-      xm_size[n] = xm_image_bytes[n];
+      xm_size[n] = static_cast<int>(xm_image[n].size());
     }
     for (int n = 1; n <= 12; n++) {
-      sid_size[n] = sid_image_bytes[n];
+      sid_size[n] = static_cast<int>(sid_image[n].size());
     }
   }
   void TearDown() override {
@@ -150,7 +151,7 @@ TEST_F(MusicSwitch, TuneTwoPlaysItsFirstSongThoughTheHeaderStartsTheSecond) {
   play_sid_tune(2);
   sleep_ms(120);
   std::string second_song = next_file();
-  tune_start(sid_image[2], sid_size[2], 1);
+  tune_start(sid_image[2].data(), sid_size[2], 1);
   tune_resume();
   sleep_ms(120);
   tune_stop();

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "app/frame_buffer.h"
-#include "app/reader_clock.h"
 #include "reader/buttons.h"
 #include "reader/glyphs.h"
 #include "reader/page_drawing.h"
 #include "reader/page_view.h"
+#include "reader/reader_clock.h"
+#include "window/frame_buffer.h"
 
 namespace {
 
@@ -59,8 +59,8 @@ TEST_F(PageDrawingTest, DecorationStyleNumbers) {
   struct Case {
     const char* text;
     int style;
-  } cases[] = {{"0", 0}, {"8", 8}, {"  3", 3}, {"00", 0}, {"", 0}, {"x7", 0}, {"12", 12},
-               {"-1", -1}, {"2.5", 2}, {"3.5", 4}, {"7abc", 7}};
+  } cases[] = {{"0", 0},   {"8", 8},   {"  3", 3}, {"00", 0},  {"", 0},    {"x7", 0},
+               {"12", 12}, {"-1", -1}, {"2.5", 2}, {"3.5", 4}, {"7abc", 7}};
   for (const Case& c : cases) {
     EXPECT_EQ(decor_style(c.text), c.style) << '"' << c.text << '"';
   }
@@ -70,9 +70,8 @@ TEST_F(PageDrawingTest, BarColoursAndWidths) {
   struct Case {
     int style;
     uint32_t centre, outer;
-  } cases[] = {{1, 0xFFFFFF, 0x888888}, {2, 0xFF0000, 0x880000}, {3, 0x00FF00, 0x008800},
-               {4, 0x0000FF, 0x000088}, {5, 0xFFFF00, 0x888800}, {6, 0x00FFFF, 0x008888},
-               {7, 0xFF00FF, 0x880088}};
+  } cases[] = {{1, 0xFFFFFF, 0x888888}, {2, 0xFF0000, 0x880000}, {3, 0x00FF00, 0x008800}, {4, 0x0000FF, 0x000088},
+               {5, 0xFFFF00, 0x888800}, {6, 0x00FFFF, 0x008888}, {7, 0xFF00FF, 0x880088}};
   for (const Case& c : cases) {
     SetUp();
     draw_decor_bar(300, 20, 750, c.style);
@@ -110,12 +109,12 @@ TEST_F(PageDrawingTest, WhichLinesAndBarsShowAtEachOffset) {
   // centre row is 193 to 568, the characters only inside rows 193 to 569.
   struct Case {
     int pixel;
-    int first_centre, last_centre;   // line 1 and 32 / 1 and 31 / 0 and 31
+    int first_centre, last_centre; // line 1 and 32 / 1 and 31 / 0 and 31
     int last_text_row;
   } cases[] = {
-      {0, 193, 565, 568},   // line 0 (centre 181) has no bar; line 32 (559..570) shows
-      {5, 198, 558, 569},   // lines 1 to 31 only; line 32's glyph is cut at 569
-      {12, 193, 565, 568},  // line 0's bar centre at 193; line 32 lies below the area
+      {0, 193, 565, 568},  // line 0 (centre 181) has no bar; line 32 (559..570) shows
+      {5, 198, 558, 569},  // lines 1 to 31 only; line 32's glyph is cut at 569
+      {12, 193, 565, 568}, // line 0's bar centre at 193; line 32 lies below the area
   };
   for (const Case& c : cases) {
     SetUp();

@@ -2,6 +2,7 @@
 // the scroll position and leaves nothing of the page shown before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -10,15 +11,24 @@
 
 namespace {
 
-constexpr int scratch = 18;   // a slot the content leaves empty, free for fixture lines
+constexpr int scratch = 18; // a slot the content leaves empty, free for fixture lines
 
 const std::string plain_codes(80, '1');
 
+void restore_tables() {
+  for (auto* table : {page_text, page_colour, page_font, page_decor}) {
+    for (int line = 0; line <= content_max_line; line++) {
+      std::ranges::fill(table[line], std::string_view());
+    }
+  }
+  fill_content_tables();
+}
+
 // Each test writes its own lines into the tables and puts the issue back afterwards.
 class PageLoader : public ::testing::Test {
- protected:
-  void SetUp() override { fill_content_tables(); }
-  void TearDown() override { fill_content_tables(); }
+protected:
+  void SetUp() override { restore_tables(); }
+  void TearDown() override { restore_tables(); }
 
   static void put(int line, std::string_view text, std::string_view colour = plain_codes,
                   std::string_view font = plain_codes, std::string_view decor = "0") {
@@ -49,7 +59,7 @@ void fill_loud_slot(int slot, const std::string& text, const std::string& codes)
   }
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(PageLoader, EndMarkerIsTheFiveCharactersAtTheStartOfTheText) {
   struct Case {
@@ -57,13 +67,12 @@ TEST_F(PageLoader, EndMarkerIsTheFiveCharactersAtTheStartOfTheText) {
     bool ends_page;
   };
   const Case cases[] = {
-      {"<END>", true},   {"<END>xyz", true}, {"<END> more", true}, {"<EN", false},
-      {"<END", false},   {" <END>", false},  {"<end>", false},     {"<End>", false},
-      {"x<END>", false}, {"", false},
+      {"<END>", true},   {"<END>xyz", true}, {"<END> more", true}, {"<EN", false},    {"<END", false},
+      {" <END>", false}, {"<end>", false},   {"<End>", false},     {"x<END>", false}, {"", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("text \"") + c.text + "\"");
-    fill_content_tables();
+    restore_tables();
     put(0, "first");
     put(1, "second");
     put(2, c.text);
@@ -89,7 +98,7 @@ TEST_F(PageLoader, PageLengthIsTheLastMarkerOrFourThousandNineHundredNinetyNine)
   expect_empty_row(7);
   expect_empty_row(12);
 
-  fill_content_tables();
+  restore_tables();
   put(0, "no marker at all");
   load_page(scratch);
   EXPECT_EQ(page_length, 4999);
@@ -164,7 +173,6 @@ TEST_F(PageLoader, EveryColourCharacterGivesItsVariant) {
       expected = 10 + code - 'A';
     }
     EXPECT_EQ(view_colour[code][1], expected) << "colour character " << code;
-    EXPECT_EQ(page_colour_variant(static_cast<unsigned char>(code)), expected);
   }
   EXPECT_EQ(view_colour['U'][1], 30);
   EXPECT_EQ(view_colour['V'][1], 31);
@@ -269,17 +277,16 @@ TEST_F(PageLoader, EveryLoadPutsTheScrollPositionBackToTheTop) {
 // The editorial as the reader first shows it: its cells follow its content lines.
 TEST_F(PageLoader, EditorialLoadsCellForCell) {
   load_page(11);
-  ASSERT_EQ(page_length, 47);
-  for (int line = 0; line < 47; line++) {
+  ASSERT_EQ(page_text[page_length][11], "<END>");
+  for (int line = 0; line < page_length; line++) {
     std::string_view text = page_text[line][11];
     for (int c = 1; c <= view_columns; c++) {
       uint8_t expected = c <= static_cast<int>(text.size()) ? text[c - 1] : 0;
       ASSERT_EQ(view_char[line][c], expected) << "line " << line << " column " << c;
-      ASSERT_EQ(view_colour[line][c],
-                page_colour_variant(static_cast<unsigned char>(page_colour[line][11][c - 1])));
+      ASSERT_EQ(" 123456789ABCDEFGHIJKLMNOPQRSTU"[view_colour[line][c]], page_colour[line][11][c - 1]);
       ASSERT_EQ(view_font[line][c], page_font[line][11][c - 1] - '0');
     }
     ASSERT_EQ(view_decor[line], "0");
   }
-  expect_empty_row(47);
+  expect_empty_row(page_length);
 }

@@ -2,13 +2,13 @@
 // pages, the exit test and the animation clock.
 #include <gtest/gtest.h>
 
-#include "app/frame_buffer.h"
-#include "app/reader_clock.h"
 #include "app/reader_loop.h"
 #include "fake/fake_platform.h"
 #include "reader/buttons.h"
 #include "reader/glyphs.h"
 #include "reader/page_view.h"
+#include "reader/reader_clock.h"
+#include "window/frame_buffer.h"
 #include "window/screen.h"
 
 namespace {

@@ -18,8 +18,8 @@ struct FormatCase {
   int bits;
   uint32_t red_mask, green_mask, blue_mask;
   int bytes_per_pixel;
-  int keeps_top_byte;      // the 32-bit copy passes bits 24-31 on
-  uint32_t sdl_format;     // the same layout in SDL's names, for the cross-check
+  int keeps_top_byte;  // the 32-bit copy passes bits 24-31 on
+  uint32_t sdl_format; // the same layout in SDL's names, for the cross-check
 };
 
 const FormatCase formats[] = {
@@ -45,8 +45,8 @@ uint32_t reference_word(const FormatCase& format, uint32_t v) {
   if (format.keeps_top_byte) {
     return v;
   }
-  return reference_channel((v >> 16) & 0xFF, format.red_mask) |
-         reference_channel((v >> 8) & 0xFF, format.green_mask) | reference_channel(v & 0xFF, format.blue_mask);
+  return reference_channel((v >> 16) & 0xFF, format.red_mask) | reference_channel((v >> 8) & 0xFF, format.green_mask) |
+         reference_channel(v & 0xFF, format.blue_mask);
 }
 
 // The word as the display holds it: low byte first, bytes_per_pixel of them.
@@ -75,8 +75,7 @@ std::vector<uint8_t> convert_guarded(const FormatCase& format, const uint32_t* s
 
 void expect_guards_kept(const std::vector<uint8_t>& buffer, int offset, size_t row_bytes, const char* what) {
   for (size_t i = 0; i < guard_bytes + static_cast<size_t>(offset); i++) {
-    ASSERT_EQ(buffer[i], guard_value) << what << ": byte written " << (guard_bytes + offset - i)
-                                      << " before the row";
+    ASSERT_EQ(buffer[i], guard_value) << what << ": byte written " << (guard_bytes + offset - i) << " before the row";
   }
   for (size_t i = guard_bytes + offset + row_bytes; i < buffer.size(); i++) {
     ASSERT_EQ(buffer[i], guard_value) << what << ": byte written " << (i - guard_bytes - offset - row_bytes)
@@ -111,8 +110,8 @@ const KnownWord known_words[] = {
 };
 
 uint32_t known_display_word(const KnownWord& known, int format_index) {
-  const uint32_t words[] = {known.copy, known.swap32, known.bgr24,     known.rgb24,
-                            known.w565, known.w565_swap, known.w555, known.w555_swap};
+  const uint32_t words[] = {known.copy, known.swap32,    known.bgr24, known.rgb24,
+                            known.w565, known.w565_swap, known.w555,  known.w555_swap};
   return words[format_index];
 }
 
@@ -233,8 +232,8 @@ TEST(RowConverters, AgreeWithSdlOnAFrame) {
     for (int y = 0; y < height; y++) {
       format.converter(frame.data() + y * width, ours.data() + y * pitch, width);
     }
-    ASSERT_EQ(SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_XRGB8888, frame.data(), width * 4,
-                                format.sdl_format, sdl.data(), pitch),
+    ASSERT_EQ(SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_XRGB8888, frame.data(), width * 4, format.sdl_format,
+                                sdl.data(), pitch),
               0)
         << format.name << ": " << SDL_GetError();
     const uint32_t fields = format.red_mask | format.green_mask | format.blue_mask;

@@ -32,8 +32,10 @@ std::vector<std::string> log_from(size_t first) {
 TEST_F(ScreenTest, FullScreenOpenTakesTheDisplayAt32BitsWithTwoBackBuffers) {
   configure_full_screen();
   ASSERT_EQ(open_800x600(), 1);
-  std::vector<std::string> expected = {"display_init", "window 800x600 windowed 0 borderless 1", "take_display 1",
-                                       "set_mode 32", "flip_chain 2", "pixel_format", "screen_saver 0"};
+  std::vector<std::string> expected = {"display_init",   "window 800x600 windowed 0 borderless 1",
+                                       "take_display 1", "set_mode 32",
+                                       "flip_chain 2",   "pixel_format",
+                                       "screen_saver 0"};
   EXPECT_EQ(fake.log, expected);
   EXPECT_EQ(fake.window_title, "TITLE");
   EXPECT_EQ(fake.saver_enabled, 0);
@@ -82,9 +84,21 @@ TEST_F(ScreenTest, EachFailureEndsTheOpenAtItsStep) {
       {"no window", [] { fake.refuse_window = 1; }, "take_display 1"},
       {"display not taken", [] { fake.refuse_take = 1; }, "take_display 1"},
       {"no pixel format", [] { fake.refuse_format = 1; }, "pixel_format"},
-      {"palette display", [] { fake.format = {0, 8, 0, 0, 0}; }, "pixel_format"},
-      {"4 bits per channel", [] { fake.format = {1, 16, 0xF00, 0xF0, 0xF}; }, "pixel_format"},
-      {"32 bits in other bytes", [] { fake.format = {1, 32, 0xFF000000u, 0xFF0000, 0xFF00}; }, "pixel_format"},
+      {"palette display",
+       [] {
+         fake.format = {0, 8, 0, 0, 0};
+       },
+       "pixel_format"},
+      {"4 bits per channel",
+       [] {
+         fake.format = {1, 16, 0xF00, 0xF0, 0xF};
+       },
+       "pixel_format"},
+      {"32 bits in other bytes",
+       [] {
+         fake.format = {1, 32, 0xFF000000u, 0xFF0000, 0xFF00};
+       },
+       "pixel_format"},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -99,8 +113,9 @@ TEST_F(ScreenTest, EachFailureEndsTheOpenAtItsStep) {
 TEST_F(ScreenTest, WindowedOpenMakesAnOffscreenBuffer) {
   screen_configure(0, "q", 1, 0);
   ASSERT_EQ(open_800x600(), 1);
-  std::vector<std::string> expected = {"display_init", "window 800x600 windowed 1 borderless 0", "take_display 0",
-                                       "offscreen 800x600", "pixel_format", "screen_saver 0"};
+  std::vector<std::string> expected = {"display_init",   "window 800x600 windowed 1 borderless 0",
+                                       "take_display 0", "offscreen 800x600",
+                                       "pixel_format",   "screen_saver 0"};
   EXPECT_EQ(fake.log, expected);
 
   SetUp();

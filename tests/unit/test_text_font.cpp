@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_buffer.h"
 #include "reader/glyphs.h"
+#include "window/frame_buffer.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ protected:
   }
   static uint32_t shade(int p, int colour) { return shade_table[p * shade_columns + colour]; }
   static int changed_pixels() {
-    return static_cast<int>(std::count_if(std::begin(screen), std::end(screen),
-                                          [](uint32_t v) { return v != ground; }));
+    return static_cast<int>(
+        std::count_if(std::begin(screen), std::end(screen), [](uint32_t v) { return v != ground; }));
   }
 };
 
@@ -110,8 +110,9 @@ struct RejectCase {
 
 TEST_F(GlyphDrawing, BadArgumentsDrawNothing) {
   const RejectCase cases[] = {
-      {"", 1, 1},   {"A", 0, 1},  {"A", 3, 1},  {"A", -1, 1},          {"A", 1, 0},
-      {"A", 1, 32}, {"A", 2, -5}, {" ", 1, 1},  {std::string(1, '\0'), 1, 1},
+      {"", 1, 1},     {"A", 0, 1},    {"A", 3, 1},
+      {"A", -1, 1},   {"A", 1, 0},    {"A", 1, 32},
+      {"A", 2, -5},   {" ", 1, 1},    {std::string(1, '\0'), 1, 1},
       {"\x01", 2, 1}, {"\x1f", 1, 6},
   };
   for (const RejectCase& c : cases) {
@@ -119,8 +120,8 @@ TEST_F(GlyphDrawing, BadArgumentsDrawNothing) {
     draw_char_clipped(c.text, 120, 300, 0, 799, 0, 599, c.font, c.colour);
     draw_glyph_opaque(c.text, 140, 300, c.font, c.colour);
     draw_char_opaque(c.text, 160, 300, c.font, c.colour);
-    EXPECT_EQ(changed_pixels(), 0) << "code " << (c.text.empty() ? -1 : int(uint8_t(c.text[0])))
-                                   << " font " << c.font << " colour " << c.colour;
+    EXPECT_EQ(changed_pixels(), 0) << "code " << (c.text.empty() ? -1 : int(uint8_t(c.text[0]))) << " font " << c.font
+                                   << " colour " << c.colour;
   }
 }
 
@@ -153,12 +154,11 @@ TEST_F(GlyphDrawing, ClipBoundsAreInclusive) {
     int expected = 0;
     for (int y = 298; y < 314; y++) {
       for (int x = 98; x < 111; x++) {
-        bool inside = x >= 100 && x <= 108 && y >= 300 && y <= 311 && x >= c.left &&
-                      x <= c.right && y >= c.top && y <= c.bottom;
+        bool inside =
+            x >= 100 && x <= 108 && y >= 300 && y <= 311 && x >= c.left && x <= c.right && y >= c.top && y <= c.bottom;
         expected += inside;
         EXPECT_EQ(at(x, y), inside ? shade(6, 1) : ground)
-            << x << "," << y << " clip " << c.left << ".." << c.right << " x " << c.top << ".."
-            << c.bottom;
+            << x << "," << y << " clip " << c.left << ".." << c.right << " x " << c.top << ".." << c.bottom;
       }
     }
     EXPECT_EQ(changed_pixels(), expected);
@@ -273,9 +273,7 @@ bool glyph_empty(int code, int font) {
   return true;
 }
 
-bool bands_differ(int code) {
-  return code >= 33 && code <= 126 && code != 95 && code != 96;
-}
+bool bands_differ(int code) { return code >= 33 && code <= 126 && code != 95 && code != 96; }
 
 // First and last row holding ink, or -1 for an empty glyph.
 void ink_rows(int code, int font, int& first, int& last) {
@@ -364,8 +362,7 @@ TEST(TextFontShape, BoldLettersAreEdgedAndRegularOnesSmoothed) {
 TEST(TextFontShape, MagentaOnlyInItsFewCodes) {
   for (int font = 1; font <= 2; font++) {
     for (int c = 32; c <= 255; c++) {
-      bool allowed = (c == 63 && font == 1) || c == 136 || c == 137 || c == 138 || c == 173 ||
-                     c == 174;
+      bool allowed = (c == 63 && font == 1) || c == 136 || c == 137 || c == 138 || c == 173 || c == 174;
       if (!allowed) {
         EXPECT_FALSE(glyph_has(c, font, 2)) << "code " << c << " band " << font;
       }
@@ -381,12 +378,9 @@ struct RowSpanCase {
 TEST(TextFontShape, LettersAndDigitsSitOnTheirRows) {
   const std::string capitals = "ABCDEFGHIJKLMNOPRSTUVWXYZ";
   const RowSpanCase cases[] = {
-      {capitals, 1, 1, 9},     {capitals, 2, 1, 9},
-      {"0123456789", 1, 1, 9}, {"0123456789", 2, 0, 9},
-      {"acemnorsuvwxz", 1, 3, 9}, {"acemnorsuvwxz", 2, 3, 9},
-      {"bdhkl", 1, 1, 9},      {"bdhkl", 2, 1, 9},
-      {"gpqy", 1, 3, 11},      {"gpqy", 2, 3, 11},
-      {"j", 1, -1, 11},        {"j", 2, -1, 11},
+      {capitals, 1, 1, 9},        {capitals, 2, 1, 9},        {"0123456789", 1, 1, 9}, {"0123456789", 2, 0, 9},
+      {"acemnorsuvwxz", 1, 3, 9}, {"acemnorsuvwxz", 2, 3, 9}, {"bdhkl", 1, 1, 9},      {"bdhkl", 2, 1, 9},
+      {"gpqy", 1, 3, 11},         {"gpqy", 2, 3, 11},         {"j", 1, -1, 11},        {"j", 2, -1, 11},
   };
   for (const RowSpanCase& c : cases) {
     for (char ch : c.chars) {
@@ -407,9 +401,8 @@ struct FillCase {
 
 TEST(TextFontShape, ShadeAndBlockCellsAreFlat) {
   const FillCase cases[] = {
-      {175, 8, 0, 11, 0, 8}, {176, 11, 0, 11, 0, 8}, {177, 1, 0, 11, 0, 8},
-      {178, 5, 0, 11, 0, 8}, {219, 6, 0, 11, 0, 8},  {220, 6, 6, 11, 0, 8},
-      {223, 6, 0, 5, 0, 8},
+      {175, 8, 0, 11, 0, 8}, {176, 11, 0, 11, 0, 8}, {177, 1, 0, 11, 0, 8}, {178, 5, 0, 11, 0, 8},
+      {219, 6, 0, 11, 0, 8}, {220, 6, 6, 11, 0, 8},  {223, 6, 0, 5, 0, 8},
   };
   for (const FillCase& c : cases) {
     for (int font = 1; font <= 2; font++) {
@@ -430,15 +423,12 @@ struct BoxCase {
 };
 
 const BoxCase box_cases[] = {
-    {179, 1, 1, 0, 0}, {180, 1, 1, 1, 0}, {181, 1, 1, 2, 0}, {182, 2, 2, 1, 0},
-    {183, 0, 2, 1, 0}, {184, 0, 1, 2, 0}, {185, 2, 2, 2, 0}, {186, 2, 2, 0, 0},
-    {187, 0, 2, 2, 0}, {188, 2, 0, 2, 0}, {189, 2, 0, 1, 0}, {190, 1, 0, 2, 0},
-    {191, 0, 1, 1, 0}, {192, 1, 0, 0, 1}, {193, 1, 0, 1, 1}, {194, 0, 1, 1, 1},
-    {195, 1, 1, 0, 1}, {196, 0, 0, 1, 1}, {197, 1, 1, 1, 1}, {198, 1, 1, 0, 2},
-    {199, 2, 2, 0, 1}, {200, 2, 0, 0, 2}, {201, 0, 2, 0, 2}, {202, 2, 0, 2, 2},
-    {203, 0, 2, 2, 2}, {204, 2, 2, 0, 2}, {205, 0, 0, 2, 2}, {206, 2, 2, 2, 2},
-    {207, 1, 0, 2, 2}, {208, 2, 0, 1, 1}, {209, 0, 1, 2, 2}, {210, 0, 2, 1, 1},
-    {211, 2, 0, 0, 1}, {212, 1, 0, 0, 2}, {213, 0, 1, 0, 2}, {214, 0, 2, 0, 1},
+    {179, 1, 1, 0, 0}, {180, 1, 1, 1, 0}, {181, 1, 1, 2, 0}, {182, 2, 2, 1, 0}, {183, 0, 2, 1, 0}, {184, 0, 1, 2, 0},
+    {185, 2, 2, 2, 0}, {186, 2, 2, 0, 0}, {187, 0, 2, 2, 0}, {188, 2, 0, 2, 0}, {189, 2, 0, 1, 0}, {190, 1, 0, 2, 0},
+    {191, 0, 1, 1, 0}, {192, 1, 0, 0, 1}, {193, 1, 0, 1, 1}, {194, 0, 1, 1, 1}, {195, 1, 1, 0, 1}, {196, 0, 0, 1, 1},
+    {197, 1, 1, 1, 1}, {198, 1, 1, 0, 2}, {199, 2, 2, 0, 1}, {200, 2, 0, 0, 2}, {201, 0, 2, 0, 2}, {202, 2, 0, 2, 2},
+    {203, 0, 2, 2, 2}, {204, 2, 2, 0, 2}, {205, 0, 0, 2, 2}, {206, 2, 2, 2, 2}, {207, 1, 0, 2, 2}, {208, 2, 0, 1, 1},
+    {209, 0, 1, 2, 2}, {210, 0, 2, 1, 1}, {211, 2, 0, 0, 1}, {212, 1, 0, 0, 2}, {213, 0, 1, 0, 2}, {214, 0, 2, 0, 1},
     {215, 2, 2, 1, 1}, {216, 1, 1, 2, 2}, {217, 1, 0, 1, 0}, {218, 0, 1, 0, 1},
 };
 

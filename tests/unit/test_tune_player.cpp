@@ -15,29 +15,27 @@ namespace {
 // volume and starts a pulse tone on voice 1; any other song sets the volume to 0. Play
 // ($103B): every 10th call toggles the gate, so the tone sounds for 10 calls and rests for 10.
 const uint8_t tune_code[] = {
-    0xC9, 0x00,                   // 1000 CMP #$00
-    0xF0, 0x06,                   // 1002 BEQ $100A
-    0xA9, 0x00, 0x8D, 0x18, 0xD4, // 1004 other songs: volume 0
-    0x60,                         // 1009 RTS
-    0xA9, 0x0F, 0x8D, 0x18, 0xD4, // 100A volume 15
-    0xA9, 0x00, 0x8D, 0x05, 0xD4, //      attack 0, decay 0
-    0xA9, 0xF0, 0x8D, 0x06, 0xD4, //      sustain 15, release 0
-    0xA9, 0x00, 0x8D, 0x00, 0xD4, //      frequency $1D00
-    0xA9, 0x1D, 0x8D, 0x01, 0xD4,
-    0xA9, 0x00, 0x8D, 0x02, 0xD4, //      pulse width $800
-    0xA9, 0x08, 0x8D, 0x03, 0xD4,
-    0xA9, 0x41, 0x8D, 0x04, 0xD4, //      pulse, gate on
-    0xA9, 0x00, 0x85, 0xFB,       // 1032 call counter
-    0xA9, 0x01, 0x85, 0xFC,       // 1036 gate state
-    0x60,                         // 103A RTS
-    0xE6, 0xFB,                   // 103B INC $FB
-    0xA5, 0xFB,                   //      LDA $FB
-    0xC9, 0x0A,                   //      CMP #10
-    0xD0, 0x0F,                   // 1041 BNE $1052
-    0xA9, 0x00, 0x85, 0xFB,       //      LDA #0  STA $FB
-    0xA5, 0xFC, 0x49, 0x01, 0x85, 0xFC, // toggle the gate state
-    0x09, 0x40, 0x8D, 0x04, 0xD4, //      ORA #$40  STA $D404
-    0x60,                         // 1052 RTS
+    0xC9, 0x00,                                                 // 1000 CMP #$00
+    0xF0, 0x06,                                                 // 1002 BEQ $100A
+    0xA9, 0x00, 0x8D, 0x18, 0xD4,                               // 1004 other songs: volume 0
+    0x60,                                                       // 1009 RTS
+    0xA9, 0x0F, 0x8D, 0x18, 0xD4,                               // 100A volume 15
+    0xA9, 0x00, 0x8D, 0x05, 0xD4,                               //      attack 0, decay 0
+    0xA9, 0xF0, 0x8D, 0x06, 0xD4,                               //      sustain 15, release 0
+    0xA9, 0x00, 0x8D, 0x00, 0xD4,                               //      frequency $1D00
+    0xA9, 0x1D, 0x8D, 0x01, 0xD4, 0xA9, 0x00, 0x8D, 0x02, 0xD4, //      pulse width $800
+    0xA9, 0x08, 0x8D, 0x03, 0xD4, 0xA9, 0x41, 0x8D, 0x04, 0xD4, //      pulse, gate on
+    0xA9, 0x00, 0x85, 0xFB,                                     // 1032 call counter
+    0xA9, 0x01, 0x85, 0xFC,                                     // 1036 gate state
+    0x60,                                                       // 103A RTS
+    0xE6, 0xFB,                                                 // 103B INC $FB
+    0xA5, 0xFB,                                                 //      LDA $FB
+    0xC9, 0x0A,                                                 //      CMP #10
+    0xD0, 0x0F,                                                 // 1041 BNE $1052
+    0xA9, 0x00, 0x85, 0xFB,                                     //      LDA #0  STA $FB
+    0xA5, 0xFC, 0x49, 0x01, 0x85, 0xFC,                         // toggle the gate state
+    0x09, 0x40, 0x8D, 0x04, 0xD4,                               //      ORA #$40  STA $D404
+    0x60,                                                       // 1052 RTS
 };
 static_assert(sizeof(tune_code) == 0x53);
 
@@ -115,7 +113,7 @@ std::vector<size_t> tone_onsets(const std::vector<int16_t>& samples) {
 }
 
 class TunePlayer : public SoundEnvironment {
- protected:
+protected:
   void SetUp() override {
     SoundEnvironment::SetUp();
     fake_reset();

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/frame_buffer.h"
 #include "content/content_tables.h"
 #include "reader/glyphs.h"
 #include "reader/page_drawing.h"
 #include "reader/page_view.h"
+#include "window/frame_buffer.h"
 
 int main(int argc, char** argv) {
   if (argc != 5) {

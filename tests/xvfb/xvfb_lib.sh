@@ -1,24 +1,15 @@
 # xvfb_lib.sh -- shared steps of the window tests: a private X server, waiting for output lines.
 
+# The display libraries that SDL loads and unloads leave leak reports without a name to suppress.
+export ASAN_OPTIONS=detect_leaks=0
+
 # start_xvfb DEPTH: starts Xvfb at 800x600xDEPTH on a free display number, exports DISPLAY.
 start_xvfb() {
-  local depth=$1 n
-  for n in $(seq 90 140); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-    Xvfb :$n -screen 0 800x600x$depth -noreset -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 50); do
-      if xdpyinfo -display :$n >/dev/null 2>&1; then
-        export DISPLAY=:$n
-        return 0
-      fi
-      kill -0 $XVFB_PID 2>/dev/null || break
-      sleep 0.1
-    done
-    kill $XVFB_PID 2>/dev/null
-  done
-  echo "could not start Xvfb" >&2
-  return 1
+  local number
+  exec {xvfb_output}< <(exec Xvfb -displayfd 1 -screen 0 "800x600x$1" -noreset -nolisten tcp 2>/dev/null)
+  XVFB_PID=$!
+  read -r -t 60 -u "$xvfb_output" number || fail "could not start Xvfb"
+  export DISPLAY=:$number
 }
 
 stop_xvfb() {

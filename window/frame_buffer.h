@@ -4,10 +4,6 @@
 
 constexpr int screen_width = 800;
 constexpr int screen_height = 600;
-constexpr int visible_lines = 33;   // text lines shown at once
-constexpr int line_pitch = 12;      // pixels per text line
-constexpr double anim_rate = 250.0; // animation clock units per second
-constexpr double phase_rate = 50.0; // intro wave phase units per second
 
 // 0x00RRGGBB per pixel, rows top to bottom, pixel (x, y) at y * screen_width + x.
 // The top byte is ignored by every reader.

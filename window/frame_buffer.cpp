@@ -1,4 +1,4 @@
 // frame_buffer.cpp -- owns the frame buffer.
-#include "app/frame_buffer.h"
+#include "window/frame_buffer.h"
 
 uint32_t screen[screen_width * screen_height];

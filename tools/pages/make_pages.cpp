@@ -1,9 +1,4 @@
-// make_content.cpp -- compiles the page sources of content/pages/ into the generated page data.
-//
-// Usage: make_content <output.cpp> <page.txt>...
-// Reads every page source, checks every rule of the page format (content/pages/FORMAT.md) and
-// writes one C++ source with the text, colour, font and decoration strings of every line. Any
-// fault stops the build with "file:line: message" and leaves no output behind.
+// make_pages.cpp -- checks the page sources (content/pages/FORMAT.md) and writes the records of all their lines.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "make_content_charset.h"
+#include "tools/common/tool_io.h"
+#include "tools/pages/charset.h"
 
-constexpr int shown_columns = 80;   // text columns a line can show
+constexpr int shown_columns = 80; // text columns a line can show
 constexpr int last_marker_line = 4999;
 constexpr int last_slot = 20;
 
@@ -22,7 +18,7 @@ struct Cell {
   unsigned char ch;
   char colour;
   char font;
-  bool breakable;   // a blank typed as such: justification may break or widen here
+  bool breakable; // a blank typed as such: justification may break or widen here
 };
 
 struct Line {
@@ -34,38 +30,12 @@ struct Line {
 
 struct Page {
   int slot;
-  int slot_line;   // where the file names its slot, for messages
+  int slot_line; // where the file names its slot, for messages
   std::string file;
   std::vector<Line> lines;
 };
 
-struct Source {
-  std::string file;
-  int line_no;
-};
-
 static std::vector<Page> tool_pages;
-static std::string tool_output;
-
-[[noreturn]] static void tool_fail(const Source& at, const std::string& message) {
-  std::fprintf(stderr, "%s:%d: error: %s\n", at.file.c_str(), at.line_no, message.c_str());
-  if (!tool_output.empty()) {
-    std::remove(tool_output.c_str());
-  }
-  std::exit(1);
-}
-
-static std::string tool_trim(const std::string& s) {
-  size_t a = 0;
-  size_t b = s.size();
-  while (a < b && s[a] == ' ') {
-    a++;
-  }
-  while (b > a && s[b - 1] == ' ') {
-    b--;
-  }
-  return s.substr(a, b - a);
-}
 
 static bool tool_parse_int(const std::string& s, int& value) {
   if (s.empty() || s.size() > 6) {
@@ -117,9 +87,8 @@ static long tool_next_utf8(const std::string& s, size_t& i) {
 
 // Turns one source text with its markup into cells. Colour and font start from (and {/}
 // returns to) the given defaults; the state at the end is handed back for running text.
-static std::vector<Cell> tool_parse_markup(const Source& at, const std::string& s,
-                                           char default_colour, char default_font,
-                                           char& colour, char& font) {
+static std::vector<Cell> tool_parse_markup(const SourcePlace& at, const std::string& s, char default_colour,
+                                           char default_font, char& colour, char& font) {
   std::vector<Cell> cells;
   size_t i = 0;
   while (i < s.size()) {
@@ -158,8 +127,7 @@ static std::vector<Cell> tool_parse_markup(const Source& at, const std::string& 
           tool_fail(at, "bad character code {" + tag + "}: write {#0} to {#255}");
         }
         if (!tool_char_allowed(code)) {
-          tool_fail(at, "character code " + std::to_string(code) +
-                            " is outside the issue's character set");
+          tool_fail(at, "character code " + std::to_string(code) + " is outside the issue's character set");
         }
         cells.push_back({static_cast<unsigned char>(code), colour, font, false});
       } else {
@@ -188,8 +156,7 @@ static std::vector<Cell> tool_parse_markup(const Source& at, const std::string& 
     }
     if (!tool_char_allowed(code)) {
       char buf[96];
-      std::snprintf(buf, sizeof buf,
-                    "character U+%04lX (CP437 code %d) is outside the issue's character set", cp,
+      std::snprintf(buf, sizeof buf, "character U+%04lX (CP437 code %d) is outside the issue's character set", cp,
                     code);
       tool_fail(at, buf);
     }
@@ -199,7 +166,7 @@ static std::vector<Cell> tool_parse_markup(const Source& at, const std::string& 
 }
 
 // Makes a line of cells: at most 80 shown characters, codes padded to 80 with the defaults.
-static Line tool_make_line(const Source& at, const std::vector<Cell>& cells, char default_colour,
+static Line tool_make_line(const SourcePlace& at, const std::vector<Cell>& cells, char default_colour,
                            char default_font, char decor) {
   if (static_cast<int>(cells.size()) > shown_columns) {
     tool_fail(at, "the line has " + std::to_string(cells.size()) + " characters; at most " +
@@ -237,11 +204,11 @@ static std::vector<Cell> tool_strip_trailing_blanks(std::vector<Cell> cells) {
 
 // Sets one paragraph of running text into full lines of exactly `width` characters (a margin of
 // blanks, then words with widened gaps) and a shorter last line.
-static void tool_justify(const Source& at, const std::vector<Cell>& cells, int width, int margin,
+static void tool_justify(const SourcePlace& at, const std::vector<Cell>& cells, int width, int margin,
                          char default_colour, char default_font, std::vector<Line>& out) {
   struct Word {
     std::vector<Cell> cells;
-    Cell gap;   // the blank that follows the word, with the codes in force there
+    Cell gap; // the blank that follows the word, with the codes in force there
   };
   std::vector<Word> words;
   size_t k = 0;
@@ -272,8 +239,7 @@ static void tool_justify(const Source& at, const std::vector<Cell>& cells, int w
     }
     size_t last = first;
     int used = static_cast<int>(words[first].cells.size());
-    while (last + 1 < words.size() &&
-           used + 1 + static_cast<int>(words[last + 1].cells.size()) <= room) {
+    while (last + 1 < words.size() && used + 1 + static_cast<int>(words[last + 1].cells.size()) <= room) {
       last++;
       used += 1 + static_cast<int>(words[last].cells.size());
     }
@@ -301,8 +267,8 @@ static void tool_justify(const Source& at, const std::vector<Cell>& cells, int w
 }
 
 // Ends the paragraph gathered so far inside a @justify block, if there is one.
-static void tool_flush_paragraph(const Source& at, std::string& paragraph, int width, int margin,
-                                 char colour, char font, std::vector<Line>& out) {
+static void tool_flush_paragraph(const SourcePlace& at, std::string& paragraph, int width, int margin, char colour,
+                                 char font, std::vector<Line>& out) {
   if (paragraph.empty()) {
     return;
   }
@@ -339,14 +305,14 @@ static void tool_read_page(const std::string& file) {
   int justify_width = 0;
   int justify_margin = 0;
   int center_width = 0;
-  Source paragraph_at = {file, 0};
+  SourcePlace paragraph_at = {file, 0};
   std::string paragraph;
   bool ended = false;
   std::string raw;
-  Source at = {file, 0};
+  SourcePlace at = {file, 0};
 
   while (std::getline(in, raw)) {
-    at.line_no++;
+    at.line++;
     if (!raw.empty() && raw.back() == '\r') {
       raw.pop_back();
     }
@@ -373,12 +339,10 @@ static void tool_read_page(const std::string& file) {
         if (name != "endjustify") {
           tool_fail(at, "only @endjustify may stand inside a @justify block");
         }
-        tool_flush_paragraph(paragraph_at, paragraph, justify_width, justify_margin, colour, font,
-                             page.lines);
+        tool_flush_paragraph(paragraph_at, paragraph, justify_width, justify_margin, colour, font, page.lines);
         mode = body;
       } else if (tool_trim(raw).empty()) {
-        tool_flush_paragraph(paragraph_at, paragraph, justify_width, justify_margin, colour, font,
-                             page.lines);
+        tool_flush_paragraph(paragraph_at, paragraph, justify_width, justify_margin, colour, font, page.lines);
         page.lines.push_back(tool_make_line(at, {}, colour, font, '0'));
       } else {
         if (paragraph.empty()) {
@@ -393,11 +357,10 @@ static void tool_read_page(const std::string& file) {
     if (mode == center && !directive) {
       char run_colour = colour;
       char run_font = font;
-      std::vector<Cell> cells = tool_strip_trailing_blanks(
-          tool_parse_markup(at, tool_trim(raw), colour, font, run_colour, run_font));
+      std::vector<Cell> cells =
+          tool_strip_trailing_blanks(tool_parse_markup(at, tool_trim(raw), colour, font, run_colour, run_font));
       if (static_cast<int>(cells.size()) > center_width) {
-        tool_fail(at, "the line has " + std::to_string(cells.size()) +
-                          " characters, more than the centring width " +
+        tool_fail(at, "the line has " + std::to_string(cells.size()) + " characters, more than the centring width " +
                           std::to_string(center_width));
       }
       std::vector<Cell> line_cells;
@@ -412,8 +375,8 @@ static void tool_read_page(const std::string& file) {
     if (!directive) {
       char run_colour = colour;
       char run_font = font;
-      std::vector<Cell> cells = tool_strip_trailing_blanks(
-          tool_parse_markup(at, raw, colour, font, run_colour, run_font));
+      std::vector<Cell> cells =
+          tool_strip_trailing_blanks(tool_parse_markup(at, raw, colour, font, run_colour, run_font));
       page.lines.push_back(tool_make_line(at, cells, colour, font, '0'));
       continue;
     }
@@ -429,7 +392,7 @@ static void tool_read_page(const std::string& file) {
         tool_fail(at, "a second @slot in one file");
       }
       page.slot = value;
-      page.slot_line = at.line_no;
+      page.slot_line = at.line;
     } else if (name == "colour" || name == "color") {
       if (args.size() != 2 || args[1].size() != 1 || !tool_colour_allowed(args[1][0])) {
         tool_fail(at, "@colour needs one colour code, 1 to 9 or A to U");
@@ -444,8 +407,7 @@ static void tool_read_page(const std::string& file) {
       size_t bar = raw.find('|');
       std::string head = raw.substr(1, bar == std::string::npos ? std::string::npos : bar - 1);
       std::vector<std::string> head_args = tool_split_words(head);
-      if (head_args.size() != 2 || head_args[1].size() != 1 ||
-          !tool_decor_allowed(head_args[1][0])) {
+      if (head_args.size() != 2 || head_args[1].size() != 1 || !tool_decor_allowed(head_args[1][0])) {
         tool_fail(at, "@bar needs a decoration style 0 to 5, 7 or 8 (optionally followed by "
                       "|text)");
       }
@@ -453,15 +415,15 @@ static void tool_read_page(const std::string& file) {
       if (bar != std::string::npos) {
         char run_colour = colour;
         char run_font = font;
-        cells = tool_strip_trailing_blanks(
-            tool_parse_markup(at, raw.substr(bar + 1), colour, font, run_colour, run_font));
+        cells =
+            tool_strip_trailing_blanks(tool_parse_markup(at, raw.substr(bar + 1), colour, font, run_colour, run_font));
       }
       page.lines.push_back(tool_make_line(at, cells, colour, font, head_args[1][0]));
     } else if (name == "justify") {
       justify_margin = 1;
       if (args.size() < 2 || args.size() > 3 || !tool_parse_int(args[1], justify_width) ||
-          (args.size() == 3 && !tool_parse_int(args[2], justify_margin)) ||
-          justify_width > shown_columns || justify_margin >= justify_width) {
+          (args.size() == 3 && !tool_parse_int(args[2], justify_margin)) || justify_width > shown_columns ||
+          justify_margin >= justify_width) {
         tool_fail(at, "@justify needs a width up to 80 and optionally a left margin below it");
       }
       mode = justify;
@@ -501,8 +463,7 @@ static void tool_read_page(const std::string& file) {
   }
   for (const Page& other : tool_pages) {
     if (other.slot == page.slot) {
-      tool_fail({file, page.slot_line},
-                "slot " + std::to_string(page.slot) + " is already written by " + other.file);
+      tool_fail({file, page.slot_line}, "slot " + std::to_string(page.slot) + " is already written by " + other.file);
     }
   }
   Line marker;
@@ -514,74 +475,20 @@ static void tool_read_page(const std::string& file) {
   tool_pages.push_back(page);
 }
 
-// A C++ string literal of the bytes of s; octal escapes never swallow a following digit.
-static std::string tool_literal(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (u < 32 || u > 126 || c == '"' || c == '\\' || c == '?') {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\%03o", u);
-      out += buf;
-    } else {
-      out += c;
-    }
-  }
-  out += "\"";
-  return out;
-}
-
-static std::string tool_view(const std::string& s) {
-  return "{" + tool_literal(s) + ", " + std::to_string(s.size()) + "}";
-}
-
-static void tool_write_output() {
-  std::string tmp = tool_output + ".tmp";
-  std::ofstream out(tmp, std::ios::binary);
-  out << "// content_pages.cpp -- generated by tools/make_content from content/pages/*.txt; do "
-         "not edit.\n";
-  out << "#include \"content/content_pages.h\"\n\n";
-  for (const Page& page : tool_pages) {
-    out << "// slot " << page.slot << " from " << page.file << "\n";
-    out << "static const ContentSourceLine content_slot" << page.slot << "[] = {\n";
-    for (const Line& line : page.lines) {
-      out << "    {" << tool_view(line.text) << ",\n     " << tool_view(line.colour) << ",\n     "
-          << tool_view(line.font) << ", " << tool_view(std::string(1, line.decor)) << "},\n";
-    }
-    out << "};\n\n";
-  }
-  out << "const ContentSourcePage content_source_pages[] = {\n";
-  for (const Page& page : tool_pages) {
-    out << "    {" << page.slot << ", content_slot" << page.slot << ", "
-        << page.lines.size() << "},\n";
-  }
-  if (tool_pages.empty()) {
-    out << "    {0, nullptr, 0},\n";
-  }
-  out << "};\n";
-  out << "const int content_source_page_count = " << tool_pages.size() << ";\n";
-  out.close();
-  if (!out || std::rename(tmp.c_str(), tool_output.c_str()) != 0) {
-    std::fprintf(stderr, "make_content: cannot write %s\n", tool_output.c_str());
-    std::exit(1);
-  }
-}
-
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: make_content <output.cpp> <page.txt>...\n");
-    return 2;
+  if (argc < 3) {
+    tool_usage("make_pages OUT PAGE.txt...");
   }
-  tool_output = argv[1];
   for (int a = 2; a < argc; a++) {
     tool_read_page(argv[a]);
   }
-  // Pages in ascending slot order, whatever order the sources came in.
-  for (size_t i = 1; i < tool_pages.size(); i++) {
-    for (size_t j = i; j > 0 && tool_pages[j - 1].slot > tool_pages[j].slot; j--) {
-      std::swap(tool_pages[j - 1], tool_pages[j]);
+  std::string records;
+  for (const Page& page : tool_pages) {
+    for (size_t n = 0; n < page.lines.size(); n++) {
+      const Line& line = page.lines[n];
+      records += std::to_string(page.slot) + '\n' + std::to_string(n) + '\n' + line.text + '\n' + line.colour + '\n' +
+                 line.font + '\n' + line.decor + '\n';
     }
   }
-  tool_write_output();
-  return 0;
+  tool_write_file(argv[1], records);
 }

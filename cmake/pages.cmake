@@ -1,0 +1,11 @@
+# pages.cmake -- checks and typesets the magazine's pages.
+add_tool(make_pages tools/pages/make_pages.cpp)
+
+set(page_sources
+  content/pages/slot11_editorial.txt
+  content/pages/slot19_placeholder.txt
+  content/pages/slot20_article.txt)
+make_asset(OUTPUT ${GENERATED}/pages.records
+  COMMAND make_pages ${GENERATED}/pages.records ${page_sources}
+  DEPENDS ${page_sources})
+embed_asset(assets/pages.h page_records ${GENERATED}/pages.records)

@@ -1,0 +1,13 @@
+// sid_machine.h -- the emulated C64 that turns a PSID tune into samples.
+#pragma once
+#include <cstdint>
+
+constexpr int sid_sample_rate = 44100; // 16-bit mono
+
+// Starts a new machine on song song_index (0 is the first) of a PSID image, which is copied.
+// 0 for anything but a PSID file with a play routine.
+int sid_machine_load(const uint8_t* image, int length, int song_index);
+// The next samples of the loaded tune. Ask for 1,024 or more: the library crashes on very few.
+void sid_machine_render(int16_t* samples, int count);
+// Releases the machine; harmless when there is none.
+void sid_machine_free();
