@@ -11,7 +11,8 @@ constexpr int VK_END = 35;
 constexpr int VK_HOME = 36;
 constexpr int VK_UP = 38;
 constexpr int VK_DOWN = 40;
-constexpr int VK_F1 = 112; // VK_F1 + n - 1 is Fn, up to F12 (123)
+constexpr int VK_F1 = 112; // the function keys follow each other
+constexpr int VK_F2 = 113;
 constexpr int VK_F12 = 123;
 
 // The channel layout of the display's pixels.
@@ -71,6 +72,11 @@ int platform_next_event(PlatformEvent* event);
 // A key's state: bit 15 while the key is down, bit 0 when it went down since
 // the previous query of that key (auto-repeat is not a new press).
 uint16_t platform_key_state(int vk);
+constexpr uint16_t key_down_bit = 0x8000;
+constexpr uint16_t key_new_bit = 0x0001;
+
+// True once for each press of a key, provided that it is still down.
+inline bool key_struck(int vk) { return platform_key_state(vk) == (key_down_bit | key_new_bit); }
 
 double platform_clock();     // seconds from the high-resolution counter; differences only
 void platform_sleep(int ms); // 0 gives up the rest of the time slice
