@@ -42,10 +42,26 @@ struct Skin {
 const std::vector<Area> grunge_plain = {{19, 770, 192, 570}, {144, 651, 39, 147}};
 const std::vector<Area> carbon_plain = {{21, 770, 193, 571}, {145, 652, 37, 143}, {151, 646, 144, 148}};
 
-const Skin grunge = {"Grunge", skin1_bitmap, skin1_rgb, 256, {0, 0, 0}, grunge_plain, {777, 789, 188, 577},
-                     {122, {30, 50, 125}}, {125, {125, 70, 20}}, {80, {100, 150, 250}}};
-const Skin carbon = {"Carbon", skin2_bitmap, skin2_rgb, 254, {4, 2, 4}, carbon_plain, {782, 792, 194, 576},
-                     {122, {50, 100, 250}}, {95, {100, 150, 250}}, {80, {50, 150, 250}}};
+const Skin grunge = {"Grunge",
+                     skin1_bitmap,
+                     skin1_rgb,
+                     256,
+                     {0, 0, 0},
+                     grunge_plain,
+                     {777, 789, 188, 577},
+                     {122, {30, 50, 125}},
+                     {125, {125, 70, 20}},
+                     {80, {100, 150, 250}}};
+const Skin carbon = {"Carbon",
+                     skin2_bitmap,
+                     skin2_rgb,
+                     254,
+                     {4, 2, 4},
+                     carbon_plain,
+                     {782, 792, 194, 576},
+                     {122, {50, 100, 250}},
+                     {95, {100, 150, 250}},
+                     {80, {50, 150, 250}}};
 
 struct Caption {
   std::string text;
