@@ -1,5 +1,9 @@
 # pages.cmake -- checks and typesets the magazine's pages.
-add_tool(make_pages tools/pages/make_pages.cpp)
+add_tool(make_pages
+  tools/pages/justify.cpp
+  tools/pages/make_pages.cpp
+  tools/pages/markup.cpp
+  tools/pages/page_source.cpp)
 
 set(page_sources
   content/pages/slot11_editorial.txt
@@ -7,5 +11,6 @@ set(page_sources
   content/pages/slot20_article.txt)
 make_asset(OUTPUT ${GENERATED}/pages.records
   COMMAND make_pages ${GENERATED}/pages.records ${page_sources}
-  DEPENDS ${page_sources})
+  DEPENDS ${page_sources}
+  DEPFILE ${GENERATED}/pages.records.d)
 embed_asset(assets/pages.h page_records ${GENERATED}/pages.records)
