@@ -6,7 +6,14 @@ add_tool(make_pages
   tools/pages/page_source.cpp)
 
 set(page_sources
+  content/pages/slot10_help.txt
   content/pages/slot11_editorial.txt
+  content/pages/slot12_rules.txt
+  content/pages/slot13_credits.txt
+  content/pages/slot14_letters.txt
+  content/pages/slot15_music.txt
+  content/pages/slot16_interviews.txt
+  content/pages/slot17_naming.txt
   content/pages/slot19_placeholder.txt
   content/pages/slot20_article.txt)
 make_asset(OUTPUT ${GENERATED}/pages.records
