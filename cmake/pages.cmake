@@ -15,7 +15,14 @@ set(page_sources
   content/pages/slot02_monthly_overview.txt
   content/pages/slot06_yearly_overview.txt
   content/pages/slot09_all_time_overview.txt
+  content/pages/slot10_help.txt
   content/pages/slot11_editorial.txt
+  content/pages/slot12_rules.txt
+  content/pages/slot13_credits.txt
+  content/pages/slot14_letters.txt
+  content/pages/slot15_music.txt
+  content/pages/slot16_interviews.txt
+  content/pages/slot17_naming.txt
   content/pages/slot19_placeholder.txt
   content/pages/slot20_article.txt)
 
