@@ -11,9 +11,9 @@ constexpr size_t releases_width = 11;
 constexpr size_t places_width = 3;
 static_assert(longest_group_name < group_width);
 
-constexpr size_t name_indent = 9;  // of a release list: " MM-DD - "
-constexpr size_t list_width = 79;  // its points end in this column
-constexpr size_t name_width = 64;  // what fits between the two with a blank before ": 8.0"
+constexpr size_t name_indent = 9; // of a release list: " MM-DD - "
+constexpr size_t list_width = 79; // its points end in this column
+constexpr size_t name_width = 64; // what fits between the two with a blank before ": 8.0"
 
 // In the order of Movement.
 constexpr const char* movement_words[] = {"{7}UP", "{4}DOWN", "{P}SAME", "{D}NEW", "{M}BACK"};

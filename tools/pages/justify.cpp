@@ -15,7 +15,9 @@ struct Break {
   size_t line_start; // the first word of the last of those lines
 };
 
-constexpr int lone_word_cost = 50; // a last line of one word looks worse than a few wide gaps
+enum class GapKind { after_punctuation, plain, inside_name };
+
+constexpr int lone_word_cost = 15; // a last line of one word looks worse than a few wide gaps
 
 static std::vector<Word> split_words(const std::vector<SourceLine>& paragraph, Pen base) {
   std::vector<Word> words;
@@ -71,15 +73,40 @@ static std::vector<std::optional<Break>> find_breaks(std::span<const Word> words
   return breaks;
 }
 
-// Joins the words, spreading the wide gaps evenly over the line.
-static Cells set_line(std::span<const Word> words, int wide_gaps) {
-  int gaps = std::ssize(words) - 1;
-  auto wide_among_first = [&](int count) { return (count * wide_gaps + gaps / 2) / gaps; };
+static GapKind gap_kind(const Word& before, const Word& after, Pen base) {
+  const Cell& last = before.cells.back();
+  if (std::string_view(".,:;!?").find(last.character) != std::string_view::npos) {
+    return GapKind::after_punctuation;
+  }
+  bool in_name = last.pen.colour != base.colour && last.pen.colour == after.cells[0].pen.colour;
+  return in_name ? GapKind::inside_name : GapKind::plain;
+}
+
+// The number of blanks before each word. Wide gaps go where they show least, evenly among those of a kind.
+static std::vector<int> gap_widths(std::span<const Word> words, int wide_gaps, Pen base) {
+  std::vector<int> widths(words.size(), 1);
+  for (GapKind kind : {GapKind::after_punctuation, GapKind::plain, GapKind::inside_name}) {
+    std::vector<size_t> gaps;
+    for (size_t word = 1; word < words.size(); word++) {
+      if (gap_kind(words[word - 1], words[word], base) == kind) {
+        gaps.push_back(word);
+      }
+    }
+    int count = std::min<int>(wide_gaps, gaps.size());
+    for (int n = 0; n < count; n++) {
+      widths[gaps[(2 * n + 1) * gaps.size() / (2 * count)]]++;
+    }
+    wide_gaps -= count;
+  }
+  return widths;
+}
+
+static Cells set_line(std::span<const Word> words, int wide_gaps, Pen base) {
+  std::vector<int> widths = gap_widths(words, wide_gaps, base);
   Cells line = words[0].cells;
-  for (int gap = 1; gap <= gaps; gap++) {
-    Cell blank = {' ', line.back().pen, true};
-    line.insert(line.end(), 1 + wide_among_first(gap) - wide_among_first(gap - 1), blank);
-    line.insert(line.end(), words[gap].cells.begin(), words[gap].cells.end());
+  for (size_t word = 1; word < words.size(); word++) {
+    line.insert(line.end(), widths[word], Cell{' ', line.back().pen, true});
+    line.insert(line.end(), words[word].cells.begin(), words[word].cells.end());
   }
   return line;
 }
@@ -105,7 +132,7 @@ std::vector<Cells> justify_paragraph(const std::vector<SourceLine>& paragraph, P
   std::vector<Cells> lines;
   for (; end > 0; end = breaks[end]->line_start) {
     std::span line(words.begin() + breaks[end]->line_start, words.begin() + end);
-    lines.push_back(set_line(line, end == words.size() ? 0 : slack(line, width)));
+    lines.push_back(set_line(line, end == words.size() ? 0 : slack(line, width), base));
   }
   std::ranges::reverse(lines);
   return lines;
