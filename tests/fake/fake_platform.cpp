@@ -134,7 +134,11 @@ void platform_window_destroy() {
 void platform_display_shutdown() { fake.log.push_back("display_shutdown"); }
 
 int platform_next_event(PlatformEvent* event) {
-  if (fake.events.empty()) {
+  if (!fake.pumping && fake.on_pump) {
+    fake.on_pump();
+  }
+  fake.pumping = !fake.events.empty();
+  if (!fake.pumping) {
     return 0;
   }
   *event = fake.events.front();
