@@ -1,13 +1,10 @@
 // test_tune_player.cpp -- the C64 tune player on libsidplayfp and SDL audio, driven by small hand-assembled PSID tunes.
-#include <gtest/gtest.h>
+#include "music/tune_player.h"
 
 #include <SDL.h>
 
-#include <cmath>
-
-#include "fake/fake_platform.h"
-#include "music/tune_player.h"
-#include "unit/music_fixtures.h"
+#include "assets/tunes.h"
+#include "unit/tune_sound.h"
 
 namespace {
 
@@ -76,62 +73,40 @@ void start(const std::vector<uint8_t>& image, int song_index) {
   tune_start(image.data(), static_cast<int>(image.size()), song_index);
 }
 
-// Loudness without the DC offset, per window of 441 samples (10 ms).
-std::vector<double> window_levels(const std::vector<int16_t>& samples) {
-  std::vector<double> levels;
-  for (size_t at = 0; at + 441 <= samples.size(); at += 441) {
-    double mean = 0.0;
-    for (size_t i = at; i < at + 441; i++) {
-      mean += samples[i];
+// The seconds at which the tone starts again after a rest.
+std::vector<double> tone_onsets(std::span<const int16_t> samples) {
+  constexpr size_t window = sid_sample_rate / 100;
+  std::vector<double> onsets;
+  bool sounding = true;
+  for (size_t at = 0; at + window <= samples.size(); at += window) {
+    bool loud = sound_level(samples.subspan(at, window)) > 1000;
+    if (loud && !sounding) {
+      onsets.push_back(static_cast<double>(at) / sid_sample_rate);
     }
-    mean /= 441.0;
-    double sum = 0.0;
-    for (size_t i = at; i < at + 441; i++) {
-      sum += (samples[i] - mean) * (samples[i] - mean);
-    }
-    levels.push_back(std::sqrt(sum / 441.0));
-  }
-  return levels;
-}
-
-// Windows where the tone starts again after a rest.
-std::vector<size_t> tone_onsets(const std::vector<int16_t>& samples) {
-  std::vector<double> levels = window_levels(samples);
-  std::vector<size_t> onsets;
-  int quiet_run = 0;
-  for (size_t w = 0; w < levels.size(); w++) {
-    if (levels[w] < 200.0) {
-      quiet_run++;
-    } else {
-      if (quiet_run >= 5 && w > static_cast<size_t>(quiet_run)) {
-        onsets.push_back(w);
-      }
-      quiet_run = 0;
-    }
+    sounding = loud;
   }
   return onsets;
 }
 
-class TunePlayer : public SoundEnvironment {
-protected:
-  void SetUp() override {
-    SoundEnvironment::SetUp();
-    fake_reset();
+constexpr size_t two_seconds = 2 * sid_sample_rate; // each of the player's buffers is refilled six times
+
+TEST(SidMachine, SongIndexChoosesTheSongWhateverTheStartSong) {
+  std::vector<uint8_t> image = psid_build(PsidHeader{}); // two songs, the header starts song 2
+  EXPECT_GT(sound_level(render_song(image, 0, sid_sample_rate)), 1000);
+  EXPECT_LT(sound_level(render_song(image, 1, sid_sample_rate)), dither_tolerance) << "song 2 sets the volume to 0";
+}
+
+TEST(SidMachine, PlayRoutineRunsAtThePalFrameRateWhateverTheSpeedField) {
+  for (uint32_t speed : {0x0u, 0xFu}) { // 0x0F asks for CIA timing (60 calls a second) for songs 1 to 4
+    SCOPED_TRACE(speed);
+    std::vector<double> onsets = tone_onsets(render_song(psid_build({.speed = speed}), 0, two_seconds));
+    ASSERT_GE(onsets.size(), 3u);
+    // 20 calls a period: 0.399 s at PAL's 50.12 calls a second, 0.333 s at 60.
+    EXPECT_NEAR((onsets.back() - onsets.front()) / (onsets.size() - 1), 20 / 50.12, 0.008);
   }
-  void TearDown() override {
-    tune_stop();
-    SoundEnvironment::TearDown();
-  }
-  // Plays the tune for about wall_ms at 23 times real time and gives what the device wrote.
-  std::vector<int16_t> play_for(const std::vector<uint8_t>& image, int song_index, int wall_ms) {
-    std::string path = use_disk("1");
-    start(image, song_index);
-    tune_resume();
-    sleep_ms(wall_ms);
-    tune_stop();
-    return read_samples(path);
-  }
-};
+}
+
+using TunePlayer = TuneEnvironment;
 
 TEST_F(TunePlayer, StopBeforeAnyTuneDoesNothing) {
   tune_stop();
@@ -140,131 +115,64 @@ TEST_F(TunePlayer, StopBeforeAnyTuneDoesNothing) {
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
-TEST_F(TunePlayer, IndexZeroPlaysTheFirstSongWhateverTheStartSong) {
-  std::vector<uint8_t> image = psid_build(PsidHeader{}); // two songs, the header starts song 2
-  std::vector<int16_t> first = play_for(image, 0, 200);
-  ASSERT_GT(first.size(), 2 * 44100u);
-  EXPECT_GT(peak(first), 2000) << "song 1 sounds";
-  EXPECT_GE(tone_onsets(first).size(), 2u) << "song 1's tone comes and goes";
-  std::vector<int16_t> second = play_for(image, 1, 200);
-  ASSERT_GT(second.size(), 2 * 44100u);
-  EXPECT_TRUE(tone_onsets(second).empty()) << "index 1 is song 2, which sets the volume to 0";
-  std::vector<double> levels = window_levels(second);
-  double loudest = 0.0;
-  for (size_t w = (first_sound(second) + 44100) / 441; w < levels.size(); w++) {
-    loudest = std::max(loudest, levels[w]);
-  }
-  EXPECT_LT(loudest, 50.0) << "song 2 is silent once the volume change has faded";
-  EXPECT_TRUE(fake.log.empty()) << "no error box";
-}
-
-TEST_F(TunePlayer, PlayRoutineRunsAtThePalFrameRateWhateverTheSpeedField) {
-  for (uint32_t speed : {0x0u, 0xFu}) {
-    SCOPED_TRACE(speed);
-    PsidHeader h;
-    h.speed = speed; // 0x0F asks for CIA timing (60 calls a second) for songs 1 to 4
-    std::vector<int16_t> samples = play_for(psid_build(h), 0, 300);
-    std::vector<size_t> onsets = tone_onsets(samples);
-    ASSERT_GE(onsets.size(), 3u) << samples.size() << " samples";
-    double period = static_cast<double>(onsets.back() - onsets.front()) / (onsets.size() - 1) * 0.01;
-    // 20 calls a period: 0.399 s at PAL's 50.12 calls a second, 0.333 s at 60.
-    EXPECT_NEAR(period, 20.0 / 50.12, 0.008);
-  }
-}
-
-TEST_F(TunePlayer, RendersPausedUntilResumeAndStartsAfreshEachTime) {
+// The second round shows anything that the first left behind: a buffer position, a tone's phase, a filter's charge.
+TEST_F(TunePlayer, EachStartIsSilentUntilResumedAndThenPlaysTheSongFromItsBeginning) {
   std::vector<uint8_t> image = psid_build(PsidHeader{});
-  std::string path = use_disk("1");
-  start(image, 0);
-  sleep_ms(40);
-  std::vector<int16_t> paused = read_samples(path);
-  EXPECT_EQ(peak(paused), 0) << "nothing heard before tune_resume";
-  tune_resume();
-  sleep_ms(150);
-  tune_stop();
-  long stopped_size = file_size(path);
-  sleep_ms(40);
-  EXPECT_EQ(file_size(path), stopped_size) << "the device still writes after tune_stop";
-  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
-
-  std::vector<int16_t> a = read_samples(path);
-  std::vector<int16_t> b = play_for(image, 0, 150);
-  size_t at_a = first_sound(a);
-  size_t at_b = first_sound(b);
-  const size_t compare = 22050;
-  ASSERT_GE(a.size(), at_a + compare);
-  ASSERT_GE(b.size(), at_b + compare);
-  int largest_difference = 0;
-  for (size_t i = 0; i < compare; i++) {
-    largest_difference = std::max(largest_difference, std::abs(a[at_a + i] - b[at_b + i]));
-  }
-  // The mixer dithers its output by a sample step or two; anything the old machine left over
-  // (a tone's phase, the call counter, the output filter's charge) would differ by hundreds.
-  EXPECT_LE(largest_difference, 8) << "a new start resets the machine and plays the same sound";
-}
-
-TEST_F(TunePlayer, SwitchingManyTimesLeavesExactlyTheLastTunePlaying) {
-  std::vector<uint8_t> image = psid_build(PsidHeader{});
-  std::vector<std::string> paths;
-  for (int i = 0; i < 8; i++) {
-    paths.push_back(use_disk("1"));
-    tune_stop();
+  std::vector<int16_t> expected = render_song(image, 0, two_seconds);
+  for (int round = 1; round <= 2; round++) {
+    SCOPED_TRACE(round);
+    std::string path = use_disk();
     start(image, 0);
+    ASSERT_TRUE(wait_for_samples(path, 8192));
+    EXPECT_EQ(sound_level(read_samples(path)), 0) << "sound before tune_resume";
     tune_resume();
+    EXPECT_LE(largest_difference(wait_for_sound(path, two_seconds), expected), dither_tolerance);
+    tune_stop();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   }
-  sleep_ms(30);
-  std::vector<long> sizes;
-  for (const std::string& p : paths) {
-    sizes.push_back(file_size(p));
-  }
-  sleep_ms(60);
-  for (size_t i = 0; i + 1 < paths.size(); i++) {
-    EXPECT_EQ(file_size(paths[i]), sizes[i]) << "tune " << i << " still plays";
-  }
-  EXPECT_GT(file_size(paths.back()), sizes.back()) << "the last tune plays";
-  tune_stop();
-  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_TRUE(fake.log.empty()) << "an error box";
+}
+
+TEST_F(TunePlayer, PassesTheSongIndexOn) {
+  Asset image = sid_image[2];
+  std::vector<int16_t> expected = render_song(image, 1, sid_sample_rate);
+  std::string path = use_disk();
+  tune_start(image.data(), static_cast<int>(image.size()), 1);
+  tune_resume();
+  EXPECT_LE(largest_difference(wait_for_sound(path, sid_sample_rate), expected), dither_tolerance);
 }
 
 TEST_F(TunePlayer, RefusesWhatItCannotDriveWithoutOpeningTheDevice) {
-  PsidHeader rsid;
-  rsid.magic = "RSID";
-  PsidHeader no_play;
-  no_play.play = 0;
-  PsidHeader no_songs;
-  no_songs.songs = 0;
   std::vector<uint8_t> good = psid_build(PsidHeader{});
-  struct Case {
-    const char* what;
-    std::vector<uint8_t> image;
-  } cases[] = {
-      {"RSID", psid_build(rsid)},
-      {"play address 0", psid_build(no_play)},
-      {"no songs", psid_build(no_songs)},
-      {"header only", std::vector<uint8_t>(good.begin(), good.begin() + 0x7C)},
+  std::vector<uint8_t> bad_version = good;
+  bad_version[5] = 9;
+  const std::pair<const char*, std::vector<uint8_t>> cases[] = {
+      {"RSID", psid_build({.magic = "RSID"})},
+      {"play address 0", psid_build({.play = 0})},
+      {"no songs", psid_build({.songs = 0})},
+      {"version 9", bad_version},
+      {"header only", {good.begin(), good.begin() + 0x7C}},
       {"junk", std::vector<uint8_t>(600, 0x41)},
+      {"nothing", {}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::string path = use_disk("1");
-    start(c.image, 0);
+  for (const auto& [what, image] : cases) {
+    SCOPED_TRACE(what);
+    std::string path = use_disk();
+    start(image, 0);
     tune_resume();
-    sleep_ms(20);
-    EXPECT_EQ(file_size(path), -1) << "no device was opened";
+    EXPECT_EQ(file_size(path), -1) << "a device was opened";
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
-    tune_stop();
   }
   EXPECT_TRUE(fake.log.empty());
 }
 
 TEST_F(TunePlayer, NoSoundDeviceShowsOneErrorBoxAndGoesOn) {
-  std::vector<uint8_t> image = psid_build(PsidHeader{});
-  for (const char* driver : {"alsa", "no_such_driver"}) {
+  use_no_device();
+  for (const char* driver : {"disk", "no_such_driver"}) { // the device fails; the sound system itself fails
     SCOPED_TRACE(driver);
     fake_reset();
     setenv("SDL_AUDIODRIVER", driver, 1);
-    tune_stop();
-    start(image, 0);
+    start(psid_build(PsidHeader{}), 0);
     tune_resume();
     tune_stop();
     EXPECT_EQ(fake_log_lines("error_box").size(), 1u);

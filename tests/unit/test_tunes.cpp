@@ -1,270 +1,149 @@
-// test_tunes.cpp -- the embedded C64 tunes: PSID headers as the tune switch expects them, and every song plays
+// test_tunes.cpp -- the compiled-in C64 tunes: their headers, their lengths, and how they sound.
 #include "assets/tunes.h"
 
-#include <gtest/gtest.h>
-#include <sidplayfp/SidConfig.h>
-#include <sidplayfp/SidTune.h>
-#include <sidplayfp/SidTuneInfo.h>
-#include <sidplayfp/builders/residfp.h>
-#include <sidplayfp/sidplayfp.h>
+#include <complex>
+#include <numbers>
 
-#include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <iterator>
-#include <ostream>
-#include <string>
-#include <vector>
+#include "unit/tune_sound.h"
 
 namespace {
 
-struct TuneHeader {
-  int tune;
+struct TuneFile {
+  int number;
+  const char* title;
   int songs;
   int start_song;
-  uint32_t speed;
+  int speed;
   int flags;
 };
 
-// Songs, start song, speed field and flags of each file, as the tune switch is given them.
-const TuneHeader tune_headers[] = {
-    {1, 1, 1, 0x00000000, 0}, {2, 2, 2, 0x00000000, 0},  {3, 4, 1, 0x0000000F, 0},  {4, 3, 1, 0x00000000, 0},
-    {5, 3, 1, 0x00000000, 4}, {6, 2, 1, 0x00000000, 0},  {7, 2, 1, 0x00000000, 0},  {8, 1, 1, 0x00000000, 0},
-    {9, 1, 1, 0x00000000, 0}, {10, 1, 1, 0x00000000, 0}, {11, 1, 1, 0x00000000, 0}, {12, 3, 1, 0x00000000, 0},
+const TuneFile tune_files[tune_count] = {
+    {1, "Neon Overture", 1, 1, 0, 0},      {2, "Harbour Lights", 2, 2, 0, 0},  {3, "Crystal Cascade", 4, 1, 0xF, 0},
+    {4, "Rust Belt Shuffle", 3, 1, 0, 0},  {5, "Brass Parade", 3, 1, 0, 4},    {6, "Orbit Drift", 2, 1, 0, 0},
+    {7, "Iron Comet", 2, 1, 0, 0},         {8, "Lagoon Postcard", 1, 1, 0, 0}, {9, "Lantern Waltz", 1, 1, 0, 0},
+    {10, "Cold Funk Express", 1, 1, 0, 0}, {11, "Foundry Shift", 1, 1, 0, 0},  {12, "Last Light Anthem", 3, 1, 0, 0},
 };
 
-void PrintTo(const TuneHeader& row, std::ostream* out) { *out << "tune " << row.tune; }
+void PrintTo(const TuneFile& file, std::ostream* out) { *out << "tune" << file.number; }
 
-int read16(const unsigned char* at) { return (at[0] << 8) | at[1]; }
+constexpr size_t second = sid_sample_rate;
+constexpr double frames_per_second = 50.125;
+constexpr double silence_level = 200; // -44 dBFS
 
-uint32_t read32(const unsigned char* at) {
-  return (static_cast<uint32_t>(read16(at)) << 16) | static_cast<uint32_t>(read16(at + 2));
+int header_word(Asset image, int offset) { return image[offset] << 8 | image[offset + 1]; }
+
+std::string header_text(Asset image, int offset) {
+  auto field = image.subspan(offset, 32);
+  return {field.begin(), std::ranges::find(field, 0)};
 }
 
-// A header text field: printable, nul-padded to its 32 bytes, never empty.
-std::string text_field(const unsigned char* at) {
-  std::string text;
-  for (int i = 0; i < 32 && at[i] != 0; i++) {
-    text += static_cast<char>(at[i]);
-  }
-  for (size_t i = text.size(); i < 32; i++) {
-    EXPECT_EQ(at[i], 0) << "text field not nul-padded";
-  }
-  return text;
-}
+// The tune as it lies in the C64's memory.
+int memory_byte(Asset image, int address) { return image[address - 0x1000 + 0x7E]; }
+int memory_word(Asset image, int address) { return memory_byte(image, address) | memory_byte(image, address + 1) << 8; }
 
-const int rate = 44100;
-const int chunk = 2205; // 1/20 s: well above the smallest buffer libsidplayfp 2.4 renders safely
+struct SongLength {
+  double whole = 0;    // seconds until the first song goes back
+  double repeated = 0; // of which it plays this many again
+};
 
-// Renders `seconds` of song `song` (1 based) of tune n, PAL, mono, as the player is set up.
-std::vector<short> render(int n, int song, int seconds) {
-  SidTune tune(sid_image[n].data(), static_cast<uint_least32_t>(static_cast<int>(sid_image[n].size())));
-  EXPECT_TRUE(tune.getStatus()) << tune.statusString();
-  tune.selectSong(static_cast<unsigned int>(song));
-  ReSIDfpBuilder builder("test_tunes");
-  builder.create(1);
-  sidplayfp player;
-  SidConfig config = player.config();
-  config.frequency = rate;
-  config.playback = SidConfig::MONO;
-  config.defaultC64Model = SidConfig::PAL;
-  config.forceC64Model = true;
-  config.powerOnDelay = 0;
-  config.sidEmulation = &builder;
-  EXPECT_TRUE(player.config(config)) << player.error();
-  EXPECT_TRUE(player.load(&tune)) << player.error();
-  std::vector<short> samples(static_cast<size_t>(seconds) * rate, 0);
-  for (size_t at = 0; at < samples.size(); at += chunk) {
-    player.play(samples.data() + at, chunk);
-  }
-  return samples;
-}
-
-double rms(const std::vector<short>& samples, size_t from, size_t to) {
-  double sum = 0.0;
-  for (size_t i = from; i < to; i++) {
-    sum += static_cast<double>(samples[i]) * samples[i];
-  }
-  return std::sqrt(sum / static_cast<double>(to - from));
-}
-
-} // namespace
-
-TEST(Tunes, HeadersAreThoseTheTuneSwitchExpects) {
-  EXPECT_EQ(sid_image[0].data(), nullptr);
-  EXPECT_EQ(static_cast<int>(sid_image[0].size()), 0);
-  ASSERT_EQ(std::size(tune_headers), 12u);
-  for (const TuneHeader& row : tune_headers) {
-    SCOPED_TRACE("tune " + std::to_string(row.tune));
-    const unsigned char* file = sid_image[row.tune].data();
-    int bytes = static_cast<int>(sid_image[row.tune].size());
-    ASSERT_NE(file, nullptr);
-    ASSERT_GT(bytes, 0x7c + 2);
-    EXPECT_EQ(std::memcmp(file, "PSID", 4), 0);
-    EXPECT_EQ(read16(file + 0x04), 2);
-    EXPECT_EQ(read16(file + 0x06), 0x7c);
-    EXPECT_EQ(read16(file + 0x08), 0);
-    int init = read16(file + 0x0a);
-    int play = read16(file + 0x0c);
-    EXPECT_NE(init, 0);
-    EXPECT_NE(play, 0);
-    EXPECT_EQ(read16(file + 0x0e), row.songs);
-    EXPECT_EQ(read16(file + 0x10), row.start_song);
-    EXPECT_EQ(read32(file + 0x12), row.speed);
-    EXPECT_FALSE(text_field(file + 0x16).empty());
-    EXPECT_FALSE(text_field(file + 0x36).empty());
-    EXPECT_FALSE(text_field(file + 0x56).empty());
-    EXPECT_EQ(read16(file + 0x76), row.flags);
-    EXPECT_EQ(file[0x78], 0);
-    EXPECT_EQ(file[0x79], 0);
-    EXPECT_EQ(read16(file + 0x7a), 0);
-    // The load address leads the data; both entries lie inside the loaded bytes.
-    int load = file[0x7c] | (file[0x7d] << 8);
-    int end = load + bytes - 0x7e;
-    EXPECT_GE(load, 0x0800);
-    EXPECT_LE(end, 0x10000);
-    EXPECT_TRUE(init >= load && init < end);
-    EXPECT_TRUE(play >= load && play < end);
-  }
-}
-
-TEST(Tunes, LibraryAcceptsEveryFile) {
-  for (const TuneHeader& row : tune_headers) {
-    SCOPED_TRACE("tune " + std::to_string(row.tune));
-    SidTune tune(sid_image[row.tune].data(), static_cast<uint_least32_t>(static_cast<int>(sid_image[row.tune].size())));
-    ASSERT_TRUE(tune.getStatus()) << tune.statusString();
-    const SidTuneInfo* info = tune.getInfo();
-    EXPECT_EQ(static_cast<int>(info->songs()), row.songs);
-    EXPECT_EQ(static_cast<int>(info->startSong()), row.start_song);
-    EXPECT_EQ(info->loadAddr(),
-              static_cast<uint_least16_t>(sid_image[row.tune][0x7c] | (sid_image[row.tune][0x7d] << 8)));
-  }
-}
-
-// Every song sounds within its first seconds without clipping, and the songs of one file differ.
-// One case per tune file, so that the renders spread over the test runners.
-class TuneSongs : public testing::TestWithParam<TuneHeader> {};
-
-TEST_P(TuneSongs, EverySongPlaysAndSongsDiffer) {
-  const TuneHeader& row = GetParam();
-  const int seconds = 3;
-  std::vector<std::vector<short>> songs;
-  for (int song = 1; song <= row.songs; song++) {
-    SCOPED_TRACE("song " + std::to_string(song));
-    std::vector<short> samples = render(row.tune, song, seconds);
-    // Past the click of the volume register, second by second.
-    for (int s = 0; s < seconds; s++) {
-      size_t from = s == 0 ? rate / 4 : static_cast<size_t>(s) * rate;
-      EXPECT_GT(rms(samples, from, static_cast<size_t>(s + 1) * rate), 300.0) << "second " << s;
+// Adds up the chords of each section; assets/tunes/notation.a has the records.
+SongLength first_song_length(Asset image) {
+  constexpr int song_table_pointer = 0x1006;
+  constexpr int section_bytes = 9;
+  constexpr int chord_bytes = 15;
+  int song = memory_word(image, song_table_pointer);
+  double tick = (memory_byte(image, song) + memory_byte(image, song + 1)) / 2.0 / frames_per_second;
+  std::map<int, double> start_of;
+  double seconds = 0;
+  int section = memory_word(image, song + 3);
+  for (; memory_word(image, section) != 0; section += section_bytes) {
+    start_of[section] = seconds;
+    for (int chord = memory_word(image, section); memory_byte(image, chord) != 0; chord += chord_bytes) {
+      seconds += memory_byte(image, chord) * tick;
     }
-    long clipped = 0;
-    for (short v : samples) {
-      clipped += (v >= 32767 || v <= -32768) ? 1 : 0;
+  }
+  return {seconds, seconds - start_of.at(memory_word(image, section + 2))};
+}
+
+int peak(std::span<const int16_t> samples) {
+  auto [lowest, highest] = std::ranges::minmax(samples);
+  return std::max(-lowest, +highest);
+}
+
+class Tune : public testing::TestWithParam<TuneFile> {
+protected:
+  Asset image = sid_image[GetParam().number];
+};
+
+TEST_P(Tune, HasItsHeader) {
+  const TuneFile& file = GetParam();
+  EXPECT_EQ(header_text(image, 0), "PSID");
+  EXPECT_EQ(header_word(image, 0x04), 2) << "version";
+  EXPECT_EQ(header_word(image, 0x06), 0x7C) << "data offset";
+  EXPECT_EQ(header_word(image, 0x08), 0) << "the load address leads the data";
+  EXPECT_EQ(header_word(image, 0x0A), 0x1000) << "init";
+  EXPECT_EQ(header_word(image, 0x0C), 0x1003) << "play";
+  EXPECT_EQ(header_word(image, 0x0E), file.songs);
+  EXPECT_EQ(header_word(image, 0x10), file.start_song);
+  EXPECT_EQ(header_word(image, 0x12) << 16 | header_word(image, 0x14), file.speed);
+  EXPECT_EQ(header_text(image, 0x16), file.title);
+  EXPECT_EQ(header_text(image, 0x36), "Keld Marrows");
+  EXPECT_LE(std::stoi(header_text(image, 0x56)), 2010);
+  EXPECT_EQ(header_word(image, 0x76), file.flags);
+}
+
+// The chip's power-up step would be in the first samples, and so would a note whose beginning was skipped.
+TEST_P(Tune, EverySongStartsFromSilenceAndIsItsOwn) {
+  std::vector<std::vector<int16_t>> songs;
+  for (int song = 0; song < GetParam().songs; song++) {
+    SCOPED_TRACE(song);
+    std::vector<int16_t> samples = render_song(image, song, second);
+    EXPECT_LE(peak(std::span(samples).first(second / 100)), dither_tolerance);
+    EXPECT_GT(sound_level(std::span(samples).first(second / 10)), silence_level);
+    for (const std::vector<int16_t>& other : songs) {
+      EXPECT_GT(largest_difference(samples, other), 1000);
     }
-    EXPECT_EQ(clipped, 0);
     songs.push_back(samples);
   }
-  for (size_t a = 0; a < songs.size(); a++) {
-    for (size_t b = a + 1; b < songs.size(); b++) {
-      std::vector<short> difference(songs[a].size());
-      for (size_t i = 0; i < difference.size(); i++) {
-        difference[i] = static_cast<short>((songs[a][i] - songs[b][i]) / 2);
-      }
-      EXPECT_GT(rms(difference, rate / 4, difference.size()), 300.0)
-          << "songs " << a + 1 << " and " << b + 1 << " sound alike";
-    }
-  }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachFile, TuneSongs, testing::ValuesIn(tune_headers),
-                         [](const testing::TestParamInfo<TuneHeader>& info) {
-                           return "tune" + std::to_string(info.param.tune);
-                         });
+TEST_P(Tune, PlaysForOverAMinuteAndOnPastItsEndAtAnEvenLevel) {
+  SongLength length = first_song_length(image);
+  EXPECT_GE(length.repeated, 60);
+  std::vector<int16_t> samples = render_song(image, 0, static_cast<size_t>(length.whole + 4) * second);
+  for (size_t at = 0; at < samples.size(); at += second) {
+    EXPECT_GT(sound_level(std::span(samples).subspan(at, second)), silence_level) << "second " << at / second;
+  }
+  EXPECT_LT(peak(samples), 29000) << "close to clipping";
+  EXPECT_NEAR(20 * std::log10(sound_level(samples) / 32768), -21, 1.5) << "dBFS; about -18 LUFS on two speakers";
+}
 
-namespace {
+INSTANTIATE_TEST_SUITE_P(Each, Tune, testing::ValuesIn(tune_files));
 
-// Where a voice's track list first reaches its loop target and how many ticks one loop lasts.
-struct TrackTiming {
-  long to_loop;
-  long loop;
-};
+// The strength of one frequency in the 0.3 s from a moment on.
+double strength(const std::vector<int16_t>& samples, double from_seconds, double hertz) {
+  std::complex<double> sum;
+  for (size_t i = 0; i < second * 3 / 10; i++) {
+    double sample = samples[static_cast<size_t>(from_seconds * second) + i];
+    sum += sample * std::polar(1.0, 2 * std::numbers::pi * hertz * i / second);
+  }
+  return std::abs(sum);
+}
 
-// Walks one track list of the play routine's data (see assets/tunes/notes.a for its byte codes).
-TrackTiming track_timing(const unsigned char* file, int bytes, int track) {
-  int load = file[0x7c] | (file[0x7d] << 8);
-  auto at = [&](int address) -> int {
-    int offset = address - load + 0x7e;
-    EXPECT_TRUE(offset >= 0x7e && offset < bytes) << "address " << address << " outside the file";
-    return offset >= 0x7e && offset < bytes ? file[offset] : 0xff;
-  };
-  std::vector<long> ticks_at(256, -1);
-  long ticks = 0;
-  int duration = 4;
-  int pos = 0;
-  for (int steps = 0; steps < 256; steps++) {
-    if (ticks_at[static_cast<size_t>(pos)] < 0) {
-      ticks_at[static_cast<size_t>(pos)] = ticks;
-    }
-    int code = at(track + pos);
-    if (code == 0xff) {
-      int target = at(track + pos + 1);
-      EXPECT_GE(ticks_at[static_cast<size_t>(target)], 0) << "loop to a place never reached";
-      return {ticks_at[static_cast<size_t>(target)], ticks - ticks_at[static_cast<size_t>(target)]};
-    }
-    if (code >= 0x80) {
-      pos++;
-      continue;
-    }
-    int pattern = (code << 8) | at(track + pos + 1);
-    pos += 2;
-    for (int p = 0; p < 256; p++) {
-      int b = at(pattern + p);
-      if (b == 0xff) {
-        break;
-      }
-      if (b >= 0xc0) {
-        continue;
-      }
-      if (b >= 0x80) {
-        duration = b - 0x7f;
-        continue;
-      }
-      ticks += duration;
+// Harbour Lights opens with a bell: G5 for six ticks of nine frames, then E5, and A5 in the second bar.
+TEST(PlayRoutine, PlaysTheWrittenNotesInTuneAndInTime) {
+  constexpr double tick = 9 / frames_per_second;
+  constexpr double quarter_tone = 1.0293;
+  std::vector<int16_t> samples = render_song(sid_image[2], 0, 4 * second);
+  for (auto [ticks, hertz] : {std::pair{0, 783.99}, {6, 659.26}, {16, 880.0}}) {
+    SCOPED_TRACE(hertz);
+    double from = ticks * tick + 0.06;
+    EXPECT_GT(strength(samples, from, hertz), 4 * strength(samples, from, hertz * quarter_tone));
+    EXPECT_GT(strength(samples, from, hertz), 4 * strength(samples, from, hertz / quarter_tone));
+    if (ticks > 0) {
+      EXPECT_GT(strength(samples, from, hertz), 4 * strength(samples, from - 0.35, hertz)) << "the note came early";
     }
   }
-  ADD_FAILURE() << "track without a loop";
-  return {0, 0};
 }
 
 } // namespace
-
-// The three voices of every song start their loops together, and the shorter loops fit whole into
-// the longest, so that the bass, the chords and the tune stay in step however long a song plays.
-TEST(Tunes, VoicesOfEverySongStayInStep) {
-  for (const TuneHeader& row : tune_headers) {
-    const unsigned char* file = sid_image[row.tune].data();
-    int bytes = static_cast<int>(sid_image[row.tune].size());
-    int load = file[0x7c] | (file[0x7d] << 8);
-    int songs = file[0x7e + 6] | (file[0x7e + 7] << 8);
-    for (int song = 0; song < row.songs; song++) {
-      SCOPED_TRACE("tune " + std::to_string(row.tune) + " song " + std::to_string(song + 1));
-      int record = songs + song * 8 - load + 0x7e;
-      ASSERT_LT(record + 8, bytes);
-      EXPECT_GT(file[record], 0) << "tempo";
-      EXPECT_GT(file[record + 1], 0) << "tempo";
-      TrackTiming timing[3];
-      long longest = 0;
-      for (int voice = 0; voice < 3; voice++) {
-        int track = file[record + 2 + voice * 2] | (file[record + 3 + voice * 2] << 8);
-        timing[voice] = track_timing(file, bytes, track);
-        EXPECT_GT(timing[voice].loop, 0);
-        longest = timing[voice].loop > longest ? timing[voice].loop : longest;
-      }
-      for (int voice = 0; voice < 3; voice++) {
-        EXPECT_EQ(timing[voice].to_loop, timing[0].to_loop) << "voice " << voice + 1;
-        ASSERT_GT(timing[voice].loop, 0);
-        EXPECT_EQ(longest % timing[voice].loop, 0) << "voice " << voice + 1;
-      }
-    }
-  }
-}
