@@ -2,10 +2,10 @@
 # setup.sh [--tests] -- installs the Debian packages that building and running need; with --tests
 # also those of the tests and benchmarks.
 set -euo pipefail
-packages=(g++ make cmake pkg-config libsdl2-dev libxmp-dev libsidplayfp-dev acme
+packages=(g++ make cmake pkg-config libsdl2-dev libx11-dev libxmp-dev libsidplayfp-dev acme
   librsvg2-bin libimagequant-dev libpng-dev)
 if [ "${1:-}" = --tests ]; then
-  packages+=(libgtest-dev libbenchmark-dev clang-format xvfb xdotool x11-utils imagemagick)
+  packages+=(libgtest-dev libbenchmark-dev clang-format xvfb openbox xdotool x11-utils imagemagick)
 fi
 
 missing=()

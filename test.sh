@@ -16,6 +16,6 @@ build_and_test() {
 }
 
 build_and_test build -DORVANTE_BENCH=ON
-cmake --build build -j"$jobs" --target render_music render_page
+cmake --build build -j"$jobs" --target render_page
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 build_and_test build-sanitize -DORVANTE_SANITIZE=ON

@@ -6,9 +6,7 @@
 #include "window/screen.h"
 
 static void present_black() {
-  for (uint32_t& pixel : screen) {
-    pixel = 0;
-  }
+  clear_screen();
   screen_update(screen);
 }
 

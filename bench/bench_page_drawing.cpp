@@ -2,8 +2,7 @@
 // characters, with plain lines (opaque cells), fixed-colour bars and rainbow bars among them.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-
+#include "bench/full_page.h"
 #include "reader/glyphs.h"
 #include "reader/page_drawing.h"
 #include "reader/page_view.h"
@@ -11,24 +10,9 @@
 
 namespace {
 
-// decor: the decoration text every fourth line gets; the others are plain.
-void fill_view(const char* decor) {
-  for (int line = 0; line < 40; line++) {
-    for (int c = 1; c <= 80; c++) {
-      view_char[line][c] = static_cast<uint8_t>(33 + (line * 3 + c * 7) % 94);
-      view_colour[line][c] = static_cast<uint8_t>(1 + (c + line) % 30);
-      view_font[line][c] = static_cast<uint8_t>(1 + (line & 1));
-    }
-    view_decor[line] = (line % 4 == 0) ? decor : "0";
-  }
-  page_length = 1400;
-  scroll_line = 0;
-  scroll_pixel = 6;
-}
-
 void bench_text_area(benchmark::State& state, const char* decor) {
   build_shade_table();
-  fill_view(decor);
+  show_full_page(decor);
   for (auto _ : state) {
     draw_decorations(scroll_line);
     draw_page_text(scroll_line);

@@ -11,7 +11,8 @@ constexpr int VK_END = 35;
 constexpr int VK_HOME = 36;
 constexpr int VK_UP = 38;
 constexpr int VK_DOWN = 40;
-constexpr int VK_F1 = 112; // VK_F1 + n - 1 is Fn, up to F12 (123)
+constexpr int VK_F1 = 112; // the function keys follow each other
+constexpr int VK_F2 = 113;
 constexpr int VK_F12 = 123;
 
 // The channel layout of the display's pixels.
@@ -27,7 +28,7 @@ enum PlatformEventKind {
   platform_event_activate,   // value: 1 the application became active, 0 it lost activation
   platform_event_key_down,   // value: virtual-key code (only Escape is reported)
   platform_event_close,      // the user asked to close the window
-  platform_event_mouse_move, // x, y: frame pixels, each 0 to 65535
+  platform_event_mouse_move, // x, y: a pixel of the frame
   platform_event_left_down,
   platform_event_left_up,
   platform_event_right_down,
@@ -61,16 +62,18 @@ void platform_restore_mode();             // the desktop as it was, display shar
 void platform_window_destroy();
 void platform_display_shutdown(); // closes the layer opened by init
 
-// Reads back the last frame shown (0x00RRGGBB, width x height), for tests and screenshots.
-int platform_read_back(uint32_t* pixels, int width, int height);
-
-// Events: 1 and the next pending event of the window, 0 when none is left. Also feeds the
-// key states below from the key events it takes.
+// Events: 1 and the next pending event of the window, 0 when this frame gets no more: a press
+// and its release never come in the same frame. Also feeds the key states below.
 int platform_next_event(PlatformEvent* event);
 
 // A key's state: bit 15 while the key is down, bit 0 when it went down since
 // the previous query of that key (auto-repeat is not a new press).
 uint16_t platform_key_state(int vk);
+constexpr uint16_t key_down_bit = 0x8000;
+constexpr uint16_t key_new_bit = 0x0001;
+
+// True once for each press of a key, provided that it is still down.
+inline bool key_struck(int vk) { return platform_key_state(vk) == (key_down_bit | key_new_bit); }
 
 double platform_clock();     // seconds from the high-resolution counter; differences only
 void platform_sleep(int ms); // 0 gives up the rest of the time slice

@@ -1,9 +1,10 @@
 // sdl_display.cpp -- the display on SDL: a window (full screen, scaled from the frame size, or an
 // ordinary one), a renderer, and streaming textures as the back buffers.
-#include <SDL.h>
-
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "platform/platform.h"
 #include "platform/sdl_internal.h"
@@ -13,8 +14,7 @@ struct SdlDisplay {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* chain[2] = {nullptr, nullptr};
   int chain_length = 0;
-  int back_index = 0;   // the chain's texture that the next lock fills
-  int shown_index = -1; // the chain's texture shown last
+  int back_index = 0; // the chain's texture that the next lock fills
   SDL_Texture* offscreen = nullptr;
   Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
   int width = 0, height = 0;
@@ -24,20 +24,25 @@ struct SdlDisplay {
 
 static SdlDisplay dsp;
 
-static double seconds_now() {
-  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+SDL_Window* sdl_window() { return dsp.window; }
+
+SDL_Point sdl_frame_size() { return {dsp.width, dsp.height}; }
+
+bool sdl_driver_is(const char* name) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::strcmp(driver, name) == 0;
 }
 
 // Without a display SDL would quietly fall back on its invisible offscreen driver; a run
 // that nobody can see is a failure to open, unless that driver was asked for by name.
 int platform_display_init() {
+  // SDL would turn Ctrl-C and kill into a request to close the window, which the program ignores.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     return 0;
   }
-  const char* driver = SDL_GetCurrentVideoDriver();
   const char* wanted = std::getenv("SDL_VIDEODRIVER");
-  if (driver != nullptr && std::strcmp(driver, "offscreen") == 0 &&
-      (wanted == nullptr || std::strstr(wanted, "offscreen") == nullptr)) {
+  if (sdl_driver_is("offscreen") && (wanted == nullptr || std::strstr(wanted, "offscreen") == nullptr)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return 0;
   }
@@ -51,7 +56,11 @@ int platform_window_create(const char* title, int width, int height, int windowe
   }
   dsp.width = width;
   dsp.height = height;
-  dsp.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  SDL_Rect place = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+  if (!windowed) {
+    SDL_GetDisplayBounds(0, &place); // without a window manager nobody would enlarge it later
+  }
+  dsp.window = SDL_CreateWindow(title, place.x, place.y, place.w, place.h, flags);
   return dsp.window != nullptr ? 1 : 0;
 }
 
@@ -64,10 +73,7 @@ int platform_take_display(int exclusive) {
     return 0;
   }
   SDL_ShowWindow(dsp.window);
-  dsp.renderer = SDL_CreateRenderer(dsp.window, -1, 0);
-  if (dsp.renderer == nullptr) {
-    dsp.renderer = SDL_CreateRenderer(dsp.window, -1, SDL_RENDERER_SOFTWARE);
-  }
+  dsp.renderer = sdl_create_renderer(dsp.window);
   if (dsp.renderer == nullptr) {
     return 0;
   }
@@ -113,10 +119,9 @@ static Uint32 format_for_depth(Uint32 display_format, int bits) {
   return SDL_PIXELFORMAT_UNKNOWN;
 }
 
-// A depth succeeds only when one of the display's modes has it.
-int platform_set_mode(int width, int height, int bits) {
-  (void)width;
-  (void)height;
+// The desktop keeps its size, as the frame is scaled to it. A depth succeeds only when one of the display's modes has
+// it.
+int platform_set_mode(int /*width*/, int /*height*/, int bits) {
   int display = SDL_GetWindowDisplayIndex(dsp.window);
   if (display < 0) {
     return 0;
@@ -163,11 +168,6 @@ int platform_create_flip_chain(int back_buffers) {
   }
   dsp.chain_length = back_buffers;
   dsp.back_index = 0;
-  dsp.shown_index = -1;
-  // Wait for the refresh where the renderer can; the flip keeps the pace itself as well,
-  // since some renderers report the wait without doing it.
-  SDL_RenderSetVSync(dsp.renderer, 1);
-  dsp.next_refresh = seconds_now();
   return 1;
 }
 
@@ -219,26 +219,28 @@ void platform_unlock() {
   }
 }
 
+// Whole factors keep the pixels sharp; any other would make strokes uneven unless it is smoothed.
+static SDL_ScaleMode scale_mode() {
+  float x = 1, y = 1;
+  SDL_RenderGetScale(dsp.renderer, &x, &y);
+  return x == SDL_floorf(x) && y == SDL_floorf(y) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
 static void show(SDL_Texture* texture) {
+  SDL_SetTextureScaleMode(texture, scale_mode());
   SDL_SetRenderDrawColor(dsp.renderer, 0, 0, 0, 255);
   SDL_RenderClear(dsp.renderer);
   SDL_RenderCopy(dsp.renderer, texture, nullptr, nullptr);
   SDL_RenderPresent(dsp.renderer);
 }
 
-// A flip that waits keeps a 60 Hz refresh, so that frame loops are paced as on a real display.
+// Much of the reader moves by so many pixels a frame, so a flip that waits keeps to 60 a second
+// itself, whether the display is faster or cannot be waited for at all.
 static void keep_refresh() {
-  const double period = 1.0 / 60.0;
-  double now = seconds_now();
-  if (now < dsp.next_refresh) {
-    double wait = dsp.next_refresh - now;
-    SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-    while (seconds_now() < dsp.next_refresh) {
-    }
-    dsp.next_refresh += period;
-  } else {
-    dsp.next_refresh = now + period;
-  }
+  constexpr double period = 1.0 / 60.0;
+  double now = platform_clock();
+  std::this_thread::sleep_for(std::chrono::duration<double>(dsp.next_refresh - now));
+  dsp.next_refresh = std::max(dsp.next_refresh + period, now);
 }
 
 void platform_flip(int wait_for_refresh) {
@@ -249,7 +251,6 @@ void platform_flip(int wait_for_refresh) {
     keep_refresh();
   }
   show(dsp.chain[dsp.back_index]);
-  dsp.shown_index = dsp.back_index;
   dsp.back_index = (dsp.back_index + 1) % dsp.chain_length;
 }
 
@@ -257,26 +258,6 @@ void platform_paint() {
   if (dsp.offscreen != nullptr) {
     show(dsp.offscreen);
   }
-}
-
-int platform_read_back(uint32_t* pixels, int width, int height) {
-  SDL_Texture* shown = dsp.offscreen != nullptr ? dsp.offscreen
-                       : dsp.shown_index >= 0   ? dsp.chain[dsp.shown_index]
-                                                : nullptr;
-  if (shown == nullptr) {
-    return 0;
-  }
-  SDL_Texture* target =
-      SDL_CreateTexture(dsp.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (target == nullptr) {
-    return 0;
-  }
-  int ok = SDL_SetRenderTarget(dsp.renderer, target) == 0 &&
-           SDL_RenderCopy(dsp.renderer, shown, nullptr, nullptr) == 0 &&
-           SDL_RenderReadPixels(dsp.renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels, width * 4) == 0;
-  SDL_SetRenderTarget(dsp.renderer, nullptr);
-  SDL_DestroyTexture(target);
-  return ok ? 1 : 0;
 }
 
 void platform_release_buffers() {
@@ -287,7 +268,6 @@ void platform_release_buffers() {
     }
   }
   dsp.chain_length = 0;
-  dsp.shown_index = -1;
   if (dsp.offscreen != nullptr) {
     SDL_DestroyTexture(dsp.offscreen);
     dsp.offscreen = nullptr;

@@ -1,7 +1,6 @@
-// sdl_system.cpp -- the clock, sleeping, message boxes, the screen saver and the pointer on SDL.
+// sdl_system.cpp -- the clock, sleeping, the screen saver and the pointer on SDL.
 #include <SDL.h>
 
-#include <cstdio>
 #include <thread>
 
 #include "platform/platform.h"
@@ -17,27 +16,6 @@ void platform_sleep(int ms) {
     return;
   }
   SDL_Delay(static_cast<Uint32>(ms));
-}
-
-int platform_ask_yes_no(const char* caption, const char* text) {
-  const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
-  };
-  SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION, nullptr, caption, text, 2, buttons, nullptr};
-  int answer = 1;
-  if (SDL_ShowMessageBox(&box, &answer) != 0) {
-    return 1;
-  }
-  return answer;
-}
-
-// Where no box can be shown (no display at all), the text goes to the error stream instead,
-// so that the message is not lost.
-void platform_error_box(const char* caption, const char* text) {
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr) != 0) {
-    std::fprintf(stderr, "%s: %s\n", caption, text);
-  }
 }
 
 void platform_screen_saver(int enabled) {

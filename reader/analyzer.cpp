@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "music/module_player.h"
-#include "reader/buttons.h"
 #include "reader/module_switcher.h"
+#include "reader/skins.h"
 #include "window/frame_buffer.h"
 
 int bar_count;
@@ -61,8 +61,8 @@ void feed_analyzer() {
 }
 
 void draw_analyzer() {
-  int shift = skin == 1 ? 0 : 2;
-  const int* colours = skin == 1 ? analyzer_colours1 : analyzer_colours2;
+  int shift = skin == skin_grunge ? 0 : 2;
+  const int* colours = skin == skin_grunge ? analyzer_colours1 : analyzer_colours2;
   for (int i = 0; i < bar_count; i++) {
     if (bar_pos[i] < analyzer_base - 16) {
       bar_pos[i] = analyzer_base - 16;

@@ -6,8 +6,6 @@
 uint8_t text_font_pixels[text_font_w * text_font_h + 1];
 uint32_t shade_table[shade_rows * shade_columns];
 
-static constexpr int glyph_w = 9;
-static constexpr int glyph_h = 12;
 static constexpr int band2_top = 14;
 static constexpr int opaque_top = 193;
 static constexpr int opaque_bottom = 569;

@@ -5,6 +5,17 @@
 
 #include "assets/text_font.h"
 
+constexpr int glyph_w = 9;
+constexpr int glyph_h = 12;
+
+constexpr int font_bold = 1;
+constexpr int font_regular = 2;
+
+// The colour variants that the program itself uses; the pages choose among all of them.
+constexpr int colour_white = 1;
+constexpr int colour_grey = 2;
+constexpr int colour_sky_blue = 25;
+
 constexpr int shade_rows = 257;   // palette index 0..256; row 256 stays black
 constexpr int shade_columns = 31; // colour variant 0..30; column 0 stays black
 

@@ -1,18 +1,19 @@
 // page_drawing.cpp -- draws the text area: the decoration bars and the cells of the visible lines.
 #include "reader/page_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "reader/buttons.h"
 #include "reader/glyphs.h"
 #include "reader/page_view.h"
 #include "reader/reader_clock.h"
+#include "reader/skins.h"
 #include "window/frame_buffer.h"
 
 constexpr int text_left = 23; // left edge of cell column 0
-constexpr int cell_width = 9;
 constexpr int clip_top = 193; // first row of the text area
+constexpr int bar_left = 20, bar_width = 750;
 constexpr int bar_first_centre = 193;
 constexpr int bar_last_centre = 568;
 
@@ -61,32 +62,37 @@ int decor_style(std::string_view decor) {
   return static_cast<int>(rounded);
 }
 
-// One rainbow channel: a sine value scaled to amplitude around its middle, rounded half to even
-// (lrint rounds in the default mode, to nearest with ties to even).
-static uint32_t rainbow_channel(double sine, double amplitude) {
-  return static_cast<uint32_t>(std::lrint(sine * amplitude + (amplitude + 1.0)));
+// The rainbow's colours by column of the bar. All bars of a frame share them.
+static uint32_t rainbow_centre[screen_width], rainbow_outer[screen_width];
+static double rainbow_clock;
+static int rainbow_columns; // how many are known for rainbow_clock
+
+static uint32_t rainbow_colour(const double (&sines)[3], double swing) {
+  return pack_rgb(std::lrint(sines[0] * swing + (swing + 1)), std::lrint(sines[1] * swing + (swing + 1)),
+                  std::lrint(sines[2] * swing + (swing + 1)));
+}
+
+static void compute_rainbow(int columns) {
+  if (rainbow_clock != anim_clock) {
+    rainbow_clock = anim_clock;
+    rainbow_columns = 0;
+  }
+  for (; rainbow_columns < columns; rainbow_columns++) {
+    double t = anim_clock + rainbow_columns;
+    double sines[] = {std::sin(0.01 * t), std::sin(0.012 * t + 0.96), std::sin(0.013 * t + 2.47)};
+    rainbow_centre[rainbow_columns] = rainbow_colour(sines, 124);
+    rainbow_outer[rainbow_columns] = rainbow_colour(sines, 64);
+  }
 }
 
 void draw_decor_bar(int y, int x, int width, int style) {
-  uint32_t* above = &screen[(y - 1) * screen_width];
-  uint32_t* centre = &screen[y * screen_width];
-  uint32_t* below = &screen[(y + 1) * screen_width];
-  if (style >= 1 && style <= 7) {
-    for (int column = x; column < x + width; column++) {
-      centre[column] = bar_colours[style].centre;
-      above[column] = bar_colours[style].outer;
-      below[column] = bar_colours[style].outer;
-    }
-  } else if (style == 8) {
-    for (int k = 0; k <= width; k++) {
-      double t = anim_clock + k;
-      double red = std::sin(0.01 * t), green = std::sin(0.012 * t + 0.96), blue = std::sin(0.013 * t + 2.47);
-      uint32_t outer =
-          (rainbow_channel(red, 64.0) << 16) | (rainbow_channel(green, 64.0) << 8) | rainbow_channel(blue, 64.0);
-      centre[x + k] =
-          (rainbow_channel(red, 124.0) << 16) | (rainbow_channel(green, 124.0) << 8) | rainbow_channel(blue, 124.0);
-      above[x + k] = outer;
-      below[x + k] = outer;
+  for (int row = y - 1; row <= y + 1; row++) {
+    uint32_t* pixels = &screen[row * screen_width + x];
+    if (style == decor_rainbow) {
+      compute_rainbow(width + 1);
+      std::copy_n(row == y ? rainbow_centre : rainbow_outer, width + 1, pixels);
+    } else if (style >= 1 && style < decor_rainbow) {
+      std::fill_n(pixels, width, row == y ? bar_colours[style].centre : bar_colours[style].outer);
     }
   }
 }
@@ -96,7 +102,7 @@ void draw_decorations(int top) {
   for (int i = 0; i < visible_lines; i++) {
     int centre = y + 6;
     if (centre >= bar_first_centre && centre <= bar_last_centre) {
-      draw_decor_bar(centre, 20, 750, decor_style(view_decor[top + i]));
+      draw_decor_bar(centre, bar_left, bar_width, decor_style(view_decor[top + i]));
     }
     y += line_pitch;
   }
@@ -104,7 +110,7 @@ void draw_decorations(int top) {
 
 void draw_page_text(int top) {
   int y = scroll_pixel + text_top;
-  int clip_bottom = skin == 1 ? 569 : 570;
+  int clip_bottom = for_skin(text_bottom);
   for (int i = 0; i < visible_lines; i++) {
     int line = top + i;
     if (line < page_length) {
@@ -114,7 +120,7 @@ void draw_page_text(int top) {
       for (int c = 0; c <= view_columns; c++) {
         const uint8_t& code = view_char[line][c];
         std::string_view cell(reinterpret_cast<const char*>(&code), code != 0 ? 1 : 0);
-        int x = text_left + cell_width * c;
+        int x = text_left + glyph_w * c;
         if (opaque) {
           draw_char_opaque(cell, x, y, view_font[line][c], view_colour[line][c]);
         } else {

@@ -2,7 +2,9 @@
 #pragma once
 #include <string_view>
 
-constexpr int text_top = 175; // top row of visible line 0 at scroll_pixel 0
+constexpr int text_top = 175;             // top row of visible line 0 at scroll_pixel 0
+constexpr int text_bottom[] = {569, 570}; // last row of the text area, by skin
+constexpr int decor_rainbow = 8;
 
 // The reader frame and every wipe step call these two in this order, with scroll_line as top.
 void draw_decorations(int top);

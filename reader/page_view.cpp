@@ -1,6 +1,7 @@
 // page_view.cpp -- load_page: turns one slot of the content tables into the page view.
 #include "reader/page_view.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -80,3 +81,7 @@ void load_page(int page) {
   scroll_pixel = 0;
   scroll_line = 0;
 }
+
+int last_scroll_line() { return std::max(page_length - visible_lines, 0); }
+
+void scroll_to(int line) { scroll_line = std::clamp(line, 0, last_scroll_line()); }

@@ -25,7 +25,12 @@ extern int scroll_line;
 extern int scroll_pixel;
 extern int page_length;
 
-// Called by the set-up for page 11 and on every page change (menu entry, RULES, HELP): parses
+// Called by the set-up for the editorial and on every page change (menu entry, RULES, HELP): parses
 // lines 0..4999 of content slot `page` (0..20, not checked) into the view, sets page_length and
 // puts the scroll position back to the top.
 void load_page(int page);
+
+// The greatest scroll_line of the page on show; 0 when all of it fits into the text area.
+int last_scroll_line();
+// Sets scroll_line to the given line, or as near to it as the page allows.
+void scroll_to(int line);

@@ -1,6 +1,14 @@
-// reader_clock.cpp -- owns the reader's clock and its quit flag.
+// reader_clock.cpp -- times the reader's frames.
 #include "reader/reader_clock.h"
 
-double frame_start = 0.0;
-double anim_clock = 0.0;
-int quit_flag = 0;
+#include "platform/platform.h"
+
+double frame_start;
+double anim_clock;
+
+void begin_reader_frame() { frame_start = platform_clock(); }
+
+void end_reader_frame() {
+  platform_sleep(1);
+  anim_clock += (platform_clock() - frame_start) * anim_rate;
+}

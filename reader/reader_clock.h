@@ -1,11 +1,13 @@
-// reader_clock.h -- the reader's clock and the flags that the reader loop shares with the reader.
+// reader_clock.h -- the clock that moves the rainbow bars, kept by the reader loop and the page wipes.
 #pragma once
 
-constexpr double anim_rate = 250.0; // animation clock units per second
+constexpr double anim_rate = 250.0; // anim_clock units per second
 
-// Clock reading at the start of the reader frame; a page wipe moves it to its own last step.
+// Clock reading at the start of the frame; a page wipe moves it on to its own last step.
 extern double frame_start;
-// The animation clock: advanced by the elapsed seconds times anim_rate every frame and wipe step.
 extern double anim_clock;
-// Set by QUIT; ends the reader loop at the next frame.
-extern int quit_flag;
+
+// The first and the last thing in a reader frame or a wipe step: the last one sleeps a
+// millisecond and adds the time since frame_start to anim_clock.
+void begin_reader_frame();
+void end_reader_frame();

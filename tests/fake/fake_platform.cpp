@@ -123,14 +123,6 @@ void platform_paint() {
   keep_shown();
 }
 
-int platform_read_back(uint32_t* pixels, int width, int height) {
-  if (fake.shown.size() != static_cast<size_t>(width) * height) {
-    return 0;
-  }
-  std::copy(fake.shown.begin(), fake.shown.end(), pixels);
-  return 1;
-}
-
 void platform_release_buffers() { fake.log.push_back("release_buffers"); }
 void platform_restore_mode() { fake.log.push_back("restore_mode"); }
 
@@ -142,7 +134,11 @@ void platform_window_destroy() {
 void platform_display_shutdown() { fake.log.push_back("display_shutdown"); }
 
 int platform_next_event(PlatformEvent* event) {
-  if (fake.events.empty()) {
+  if (!fake.pumping && fake.on_pump) {
+    fake.on_pump();
+  }
+  fake.pumping = !fake.events.empty();
+  if (!fake.pumping) {
     return 0;
   }
   *event = fake.events.front();

@@ -1,6 +1,7 @@
 // fake_platform.h -- a scripted stand-in for the platform layer, for the unit tests and benchmarks.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct FakePlatform {
   double clock = 0.0;                       // seconds; platform_sleep advances it
   double clock_step = 0.0;                  // added at every platform_clock reading
   int answer_yes = 1;
+  std::function<void()> on_pump; // runs as each present starts to take events, the frame being drawn
 
   // Record: what the program did.
   std::vector<std::string> log; // one line per call, e.g. "set_mode 32"
@@ -31,6 +33,7 @@ struct FakePlatform {
   int width = 0, height = 0, pitch = 0;
   int bits_set = 0, chain_length = 0, windowed = -1, borderless = -1;
   int saver_enabled = 1, pointer_hidden = 0, flips = 0, paints = 0;
+  bool pumping = false;
   int has_window = 0, exclusive = -1;
   std::vector<uint32_t> shown; // the last frame flipped or painted, as 0x00RRGGBB
   std::string window_title, box_caption, box_text;

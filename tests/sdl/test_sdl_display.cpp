@@ -1,138 +1,162 @@
-// test_sdl_display.cpp -- the framebuffer window on the real SDL layer with SDL's dummy video
-// driver: open, present a known picture and read it back; events and key states from SDL events.
+// test_sdl_display.cpp -- the real platform layer on SDL's dummy video driver: what SDL's events
+// become frame by frame, the presented picture, the clock and the pace of the frames.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
+#include <algorithm>
+#include <chrono>
+#include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/sdl_internal.h"
+#include "window/frame_buffer.h"
 #include "window/screen.h"
 
 namespace {
 
-class SdlDisplayTest : public ::testing::Test {
-protected:
+struct SdlDisplayTest : testing::Test {
   void SetUp() override {
     screen_state = ScreenState();
     screen_allow_close(0);
     screen_configure(0, "q", 0, 1);
     ASSERT_EQ(screen_open("sdl test", 800, 600), 1) << SDL_GetError();
+    screen_update(screen); // the dummy driver reports the window shown, which activates it
+    ASSERT_EQ(screen_state.active, 1);
   }
   void TearDown() override { screen_close(); }
 };
 
-std::vector<uint32_t> test_picture() {
-  std::vector<uint32_t> picture(800 * 600);
-  for (int y = 0; y < 600; y++) {
-    for (int x = 0; x < 800; x++) {
-      picture[static_cast<size_t>(y) * 800 + x] =
-          static_cast<uint32_t>(((x * 255 / 799) << 16) | ((y * 255 / 599) << 8) | ((x ^ y) & 0xFF));
+SDL_Event key(SDL_Keycode code, bool down, bool repeat = false) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.repeat = repeat;
+  event.key.keysym.sym = code;
+  return event;
+}
+
+SDL_Event button(int x, int y, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.x = x;
+  event.button.y = y;
+  return event;
+}
+
+SDL_Event motion(int x, int y) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.x = x;
+  event.motion.y = y;
+  return event;
+}
+
+SDL_Event wheel(int turn, Uint32 direction) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEWHEEL;
+  event.wheel.y = turn;
+  event.wheel.direction = direction;
+  return event;
+}
+
+SDL_Event focus(bool gained) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+  return event;
+}
+
+// What the program would read after one more frame.
+std::string next_frame() {
+  screen_update(screen);
+  std::string text = std::to_string(screen_mouse_x()) + "," + std::to_string(screen_mouse_y());
+  text += screen_mouse_left() ? " down" : "";
+  text += screen_wheel() != 0 ? " wheel " + std::to_string(screen_wheel()) : "";
+  for (int vk = 0; vk < 256; vk++) {
+    if (uint16_t state = platform_key_state(vk)) {
+      text += " key " + std::to_string(vk) + (state == 0x8001 ? " struck" : state == 0x8000 ? " held" : " missed");
     }
   }
-  return picture;
+  return text + (screen_state.active ? "" : " inactive");
 }
 
-TEST_F(SdlDisplayTest, PresentedPictureReadsBack) {
-  std::vector<uint32_t> picture = test_picture();
-  // The dummy driver reports the window shown: the first pump activates the display.
-  ASSERT_EQ(screen_update(picture.data()), 1);
-  ASSERT_EQ(screen_state.active, 1);
-  std::vector<uint32_t> shown(800 * 600, 0xDEADBEEF);
-  ASSERT_EQ(platform_read_back(shown.data(), 800, 600), 1) << SDL_GetError();
-  int differing = 0;
-  for (size_t i = 0; i < shown.size(); i++) {
-    differing += (shown[i] & 0xFFFFFF) != picture[i];
-  }
-  EXPECT_EQ(differing, 0);
-
-  // Both buffers of the chain show what they were given.
-  std::vector<uint32_t> second(800 * 600, 0x00336699);
-  ASSERT_EQ(screen_update(second.data()), 1);
-  ASSERT_EQ(platform_read_back(shown.data(), 800, 600), 1);
-  EXPECT_EQ(shown[0] & 0xFFFFFF, 0x336699u);
-  EXPECT_EQ(shown[799 * 600 + 1] & 0xFFFFFF, 0x336699u);
-}
-
-void push_key(SDL_Keycode key, Uint32 type, int repeat) {
-  SDL_Event event{};
-  event.type = type;
-  event.key.type = type;
-  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-  event.key.repeat = static_cast<Uint8>(repeat);
-  event.key.keysym.sym = key;
-  SDL_PushEvent(&event);
-}
-
-TEST_F(SdlDisplayTest, KeyStatesTellHeldKeysFromNewPresses) {
-  std::vector<uint32_t> frame(800 * 600, 0);
-  screen_update(frame.data());
-  platform_key_state(VK_DOWN);
-
-  push_key(SDLK_DOWN, SDL_KEYDOWN, 0);
-  screen_update(frame.data());
-  EXPECT_EQ(platform_key_state(VK_DOWN), 0x8001) << "down and pressed since the last query";
-  EXPECT_EQ(platform_key_state(VK_DOWN), 0x8000) << "still down, no new press";
-
-  push_key(SDLK_DOWN, SDL_KEYDOWN, 1);
-  screen_update(frame.data());
-  EXPECT_EQ(platform_key_state(VK_DOWN), 0x8000) << "auto-repeat is not a new press";
-
-  push_key(SDLK_DOWN, SDL_KEYUP, 0);
-  screen_update(frame.data());
-  EXPECT_EQ(platform_key_state(VK_DOWN), 0);
-
-  // Pressed and released between two queries.
-  push_key(SDLK_F12, SDL_KEYDOWN, 0);
-  push_key(SDLK_F12, SDL_KEYUP, 0);
-  screen_update(frame.data());
-  EXPECT_EQ(platform_key_state(VK_F12), 0x0001);
-  EXPECT_EQ(platform_key_state(VK_F12), 0);
-
-  struct Key {
-    SDL_Keycode sdl;
-    int vk;
-  } keys[] = {{SDLK_ESCAPE, VK_ESCAPE}, {SDLK_PAGEUP, VK_PRIOR}, {SDLK_PAGEDOWN, VK_NEXT}, {SDLK_END, VK_END},
-              {SDLK_HOME, VK_HOME},     {SDLK_UP, VK_UP},        {SDLK_F1, VK_F1},         {SDLK_F7, VK_F1 + 6}};
-  for (const Key& k : keys) {
-    push_key(k.sdl, SDL_KEYDOWN, 0);
-    screen_update(frame.data());
-    EXPECT_EQ(platform_key_state(k.vk), 0x8001) << k.vk;
-    push_key(k.sdl, SDL_KEYUP, 0);
-    screen_update(frame.data());
-    EXPECT_EQ(platform_key_state(k.vk), 0) << k.vk;
+TEST_F(SdlDisplayTest, EventsThatArriveTogetherAreSpreadOverFrames) {
+  struct Case {
+    const char* what;
+    std::vector<SDL_Event> events;
+    std::vector<std::string> frames;
+  } cases[] = {
+      {"two taps, each at its own place",
+       {button(10, 20, true), button(10, 20, false), button(30, 40, true), motion(50, 60), button(50, 60, false)},
+       {"10,20 down", "10,20", "30,40 down", "50,60"}},
+      {"quick keys",
+       {key(SDLK_ESCAPE, true), key(SDLK_ESCAPE, false), key(SDLK_F12, true), key(SDLK_F12, false), key(SDLK_F12, true),
+        key(SDLK_F12, false)},
+       {"0,0 key 27 struck", "0,0 key 123 struck", "0,0 key 123 struck", "0,0"}},
+      {"auto-repeat", {key(SDLK_DOWN, true), key(SDLK_DOWN, true, true)}, {"0,0 key 40 struck", "0,0 key 40 held"}},
+      {"page up", {key(SDLK_PAGEUP, true)}, {"0,0 key 33 struck"}},
+      {"page down", {key(SDLK_PAGEDOWN, true)}, {"0,0 key 34 struck"}},
+      {"end", {key(SDLK_END, true)}, {"0,0 key 35 struck"}},
+      {"home", {key(SDLK_HOME, true)}, {"0,0 key 36 struck"}},
+      {"up", {key(SDLK_UP, true)}, {"0,0 key 38 struck"}},
+      {"the left border", {motion(-77, 300)}, {"0,300"}},
+      {"the far corner", {motion(900, 700)}, {"799,599"}},
+      {"the wheel", {wheel(-1, SDL_MOUSEWHEEL_NORMAL), wheel(-3, SDL_MOUSEWHEEL_NORMAL)}, {"0,0 wheel -2"}},
+      {"natural scrolling", {wheel(1, SDL_MOUSEWHEEL_FLIPPED)}, {"0,0 wheel 1"}},
+      {"a sideways wheel", {wheel(0, SDL_MOUSEWHEEL_NORMAL)}, {"0,0"}},
+      {"away and back with things held",
+       {key(SDLK_DOWN, true), button(1, 2, true), focus(false), focus(true)},
+       {"0,0 key 40 struck", "1,2 down key 40 held", "1,2 inactive", "1,2"}},
+  };
+  for (Case& c : cases) {
+    TearDown();
+    SetUp();
+    for (SDL_Event& event : c.events) {
+      SDL_PushEvent(&event);
+    }
+    for (const std::string& frame : c.frames) {
+      EXPECT_EQ(next_frame(), frame) << c.what;
+    }
   }
 }
 
-TEST_F(SdlDisplayTest, MouseAndWheelEventsReachTheWindowState) {
-  std::vector<uint32_t> frame(800 * 600, 0);
-  SDL_Event motion{};
-  motion.type = SDL_MOUSEMOTION;
-  motion.motion.x = 321;
-  motion.motion.y = 234;
-  SDL_PushEvent(&motion);
-  SDL_Event press{};
-  press.type = SDL_MOUSEBUTTONDOWN;
-  press.button.button = SDL_BUTTON_LEFT;
-  press.button.x = 400;
-  press.button.y = 300;
-  SDL_PushEvent(&press);
-  SDL_Event wheel{};
-  wheel.type = SDL_MOUSEWHEEL;
-  wheel.wheel.y = -1;
-  SDL_PushEvent(&wheel);
-  int wheel_before = screen_wheel();
-  screen_update(frame.data());
-  EXPECT_EQ(screen_mouse_x(), 400) << "a press away from the last move reports its position";
-  EXPECT_EQ(screen_mouse_y(), 300);
-  EXPECT_EQ(screen_mouse_left(), 1);
-  EXPECT_EQ(screen_wheel(), wheel_before - 1);
+// The dummy desktop is 1024 by 768: 1.28 times the frame.
+TEST_F(SdlDisplayTest, BothBuffersAreShownAndScaledSmoothly) {
+  for (uint32_t colour : {0xFF0000, 0x0000FF}) {
+    clear_screen();
+    fill_rows(301, 299, colour);
+    ASSERT_EQ(screen_update(screen), 1);
+    std::vector<uint32_t> column(768);
+    SDL_Rect area = {500, 0, 1, 768};
+    ASSERT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(sdl_window()), &area, SDL_PIXELFORMAT_RGB888, column.data(), 4), 0);
+    EXPECT_EQ(column[383] & 0xFFFFFF, 0u);
+    EXPECT_EQ(column[767] & 0xFFFFFF, colour);
+    uint32_t edge = column[385] & 0xFFFFFF;
+    EXPECT_TRUE(edge > 0 && edge < colour) << std::hex << edge;
+  }
+}
 
-  SDL_Event release = press;
-  release.type = SDL_MOUSEBUTTONUP;
-  SDL_PushEvent(&release);
-  screen_update(frame.data());
-  EXPECT_EQ(screen_mouse_left(), 0);
+double seconds_since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A busy machine can only make things slower: so the best of several tries is judged.
+TEST_F(SdlDisplayTest, TheClockCountsSecondsAndWaitingFlipsComeAtSixtyASecond) {
+  SDL_RenderSetLogicalSize(SDL_GetRenderer(sdl_window()), 0, 0);
+  SDL_Rect corner = {0, 0, 8, 8}; // next to nothing to draw, so that the waiting sets the pace
+  SDL_RenderSetViewport(SDL_GetRenderer(sdl_window()), &corner);
+  double fastest = 1e9, clock_error = 1e9;
+  for (int attempt = 0; attempt < 50 && (fastest > 0.6 || clock_error > 0.01); attempt++) {
+    auto start = std::chrono::steady_clock::now();
+    double clock = platform_clock();
+    for (int flip = 0; flip < 30; flip++) {
+      platform_flip(1);
+    }
+    clock_error = std::min(clock_error, std::abs(platform_clock() - clock - seconds_since(start)));
+    fastest = std::min(fastest, seconds_since(start));
+  }
+  EXPECT_LE(clock_error, 0.01);
+  EXPECT_GT(fastest, 0.45);
+  EXPECT_LE(fastest, 0.6);
 }
 
 TEST(SdlDisplayNoDriver, OpenFailsWithoutADisplay) {

@@ -4,8 +4,8 @@
 
 #include "music/module_player.h"
 #include "reader/analyzer.h"
-#include "reader/buttons.h"
 #include "reader/module_switcher.h"
+#include "reader/skins.h"
 #include "unit/music_fixtures.h"
 #include "window/frame_buffer.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 constexpr uint32_t backdrop = 0x123456;
 
-void clear_screen() {
+void fill_backdrop() {
   for (uint32_t& p : screen) {
     p = backdrop;
   }
@@ -52,7 +52,7 @@ protected:
     skin = 1;
     init_analyzer_colours();
     init_analyzer_bars();
-    clear_screen();
+    fill_backdrop();
   }
   void TearDown() override {
     module_free();
@@ -138,7 +138,7 @@ TEST_F(Analyzer, AHeldNoteClimbsTwoRowsAFrameUpToTheClampAndStaysThere) {
   // Its neighbours climb one row a frame: 149-3+2 = 148 (not drawn), then 147, 146, ...
   const int neighbour_tops[] = {-1, 147, 146, 145, 144, 143, 142, 141, 140, 139};
   for (int frame = 0; frame < 10; frame++) {
-    clear_screen();
+    fill_backdrop();
     run_analyzer();
     EXPECT_EQ(drawn_top(15), tops[frame]) << "frame " << frame;
     EXPECT_EQ(drawn_top(14), neighbour_tops[frame]) << "frame " << frame;
@@ -157,7 +157,7 @@ TEST_F(Analyzer, DrawClampsFallsAndRestsAt148Or149) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
-    clear_screen();
+    fill_backdrop();
     bar_pos[7] = c.before;
     draw_analyzer();
     EXPECT_EQ(bar_pos[7], c.after);
@@ -171,7 +171,7 @@ TEST_F(Analyzer, BarsSitAtTheirColumnsAndSkinTwoDrawsThemTwoRowsLowerInBlue) {
   for (int s : {1, 2}) {
     SCOPED_TRACE(s);
     skin = s;
-    clear_screen();
+    fill_backdrop();
     double saved0 = bar_pos[0];
     double saved39 = bar_pos[39];
     draw_analyzer();

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "reader/buttons.h"
 #include "reader/glyphs.h"
 #include "reader/page_drawing.h"
 #include "reader/page_view.h"
 #include "reader/reader_clock.h"
+#include "reader/skins.h"
 #include "window/frame_buffer.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,19 @@ TEST(TextFontShape, BandsDifferOnlyForThePrintableCodes) {
       }
     }
     EXPECT_EQ(same, !bands_differ(c)) << "code " << c;
+  }
+}
+
+TEST(TextFontShape, NoTwoPrintableCodesLookAlike) {
+  for (int font = 1; font <= 2; font++) {
+    std::map<std::vector<int>, char> seen;
+    for (char code = '!'; code <= '~'; code++) {
+      std::vector<int> pixels;
+      for (int k = 0; k < 9 * 12; k++) {
+        pixels.push_back(glyph(code, font, k % 9, k / 9));
+      }
+      EXPECT_EQ(seen.emplace(pixels, code).first->second, code) << "band " << font;
+    }
   }
 }
 

@@ -47,12 +47,9 @@ int main(int argc, char** argv) {
   platform_pixel_format(&format);
   std::printf("format %d %X %X %X\n", format.bits, format.red_mask, format.green_mask, format.blue_mask);
   const int keys[] = {VK_ESCAPE, VK_UP, VK_DOWN, VK_PRIOR, VK_NEXT, VK_HOME, VK_END, VK_F1, VK_F12};
-  int last_x = -1, last_y = -1, last_left = -1, last_wheel = 0x7FFFFFFF, frames = 0;
+  int last_x = -1, last_y = -1, last_left = -1, last_wheel = 0x7FFFFFFF;
   for (;;) {
     screen_update(frame.data());
-    if (++frames == 30) {
-      std::printf("ready\n");
-    }
     if (screen_mouse_x() != last_x || screen_mouse_y() != last_y || screen_mouse_left() != last_left ||
         screen_wheel() != last_wheel) {
       last_x = screen_mouse_x();

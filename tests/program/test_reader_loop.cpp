@@ -1,37 +1,24 @@
-// test_reader_loop.cpp -- the reader frame on the fake platform: arrow keys, the wheel, short
-// pages, the exit test and the animation clock.
-#include <gtest/gtest.h>
+// test_reader_loop.cpp -- the reader frame: arrow keys, the wheel, short pages, the exit test, the
+// animation clock and the whole picture.
+#include <algorithm>
 
 #include "app/reader_loop.h"
-#include "fake/fake_platform.h"
-#include "reader/buttons.h"
-#include "reader/glyphs.h"
+#include "fake/fake_music.h"
+#include "program/harness.h"
 #include "reader/page_view.h"
 #include "reader/reader_clock.h"
-#include "window/frame_buffer.h"
+#include "reader/skins.h"
+#include "reader/status_scroll.h"
 #include "window/screen.h"
 
 namespace {
 
-class ReaderLoopTest : public ::testing::Test {
-protected:
+struct ReaderLoopTest : testing::Test {
   void SetUp() override {
-    fake_reset();
-    screen_state = ScreenState();
-    screen_allow_close(0);
-    screen_configure(0, "q", 0, 1);
-    ASSERT_EQ(screen_open("T", 800, 600), 1);
-    fake_push_event(platform_event_activate, 1);
-    build_shade_table();
-    wheel_now = wheel_prev = 0.0;
-    quit_flag = 0;
-    anim_clock = 0.0;
-    btn_state[6] = 1; // the analyzer has its own tests
+    open_program();
     page_length = 100;
     scroll_line = 10;
-    scroll_pixel = 0;
   }
-  void TearDown() override { btn_state[6] = 0; }
   static void hold(int vk, int held) {
     fake.key_states[vk] = held ? 0x8000 : 0;
     fake.key_states_after_read[vk] = held ? 0x8000 : 0;
@@ -55,7 +42,7 @@ TEST_F(ReaderLoopTest, ArrowKeysMoveTheTextSixPixelsAFrame) {
     SetUp();
     scroll_pixel = c.pixel_before;
     hold(c.key, 1);
-    ASSERT_EQ(run_reader_frame(), 1);
+    run_reader_frame();
     EXPECT_EQ(scroll_pixel, c.pixel_after) << c.key << " from " << c.pixel_before;
     EXPECT_EQ(scroll_line, 10 + c.line_change) << c.key << " from " << c.pixel_before;
   }
@@ -168,20 +155,52 @@ TEST_F(ReaderLoopTest, ShortPagesDoNotScrollAndSettleAtOffsetFive) {
   EXPECT_EQ(scroll_pixel, 0);
 }
 
-TEST_F(ReaderLoopTest, EscapeEndsTheReaderOnlyWhenPressedAnew) {
-  fake.key_states[VK_ESCAPE] = 0x8000;
-  fake.key_states_after_read[VK_ESCAPE] = 0x8000;
-  EXPECT_EQ(run_reader_frame(), 1) << "Escape held from the intro does not end the reader";
-  fake.key_states[VK_ESCAPE] = 0x8001;
-  size_t presents = fake_log_lines("lock").size();
-  EXPECT_EQ(run_reader_frame(), 0);
-  EXPECT_EQ(fake_log_lines("lock").size(), presents) << "nothing of the frame runs after the exit test";
+TEST_F(ReaderLoopTest, EndsOnANewEscapeOrAfterTheFrameOfAClickOnQuit) {
+  hold(VK_ESCAPE, 1); // still down from the intro
+  fake.on_pump = [] {
+    if (fake.flips == 2) {
+      strike(VK_ESCAPE);
+    }
+  };
+  run_reader_loop();
+  EXPECT_EQ(fake.flips, 3);
 
   SetUp();
-  quit_flag = 1;
-  EXPECT_EQ(run_reader_frame(), 0);
+  press_at(80, 50);
   run_reader_loop();
-  EXPECT_TRUE(fake_log_lines("lock").empty());
+  EXPECT_EQ(fake.flips, 2);
+}
+
+TEST_F(ReaderLoopTest, AScrolledFrameShowsEveryPartInItsPlace) {
+  load_page(19);
+  page_length = 100;
+  scroll_line = 50;
+  scroll_pixel = 6;
+  view_decor[55] = "2";
+  view_decor[60] = "0";
+  view_char[60][80] = 219; // a full block
+  view_font[60][80] = 1;
+  view_colour[60][80] = 7;
+  status_pos = 66;
+  fake_cell = 46;
+  move_to(300, 400);
+  run_frames(1);
+  auto shown = [](int x, int y) { return fake.shown[y * 800 + x]; };
+  auto backdrop = [](int x, int y) { return skin1_backdrop[y * 800 + x]; };
+  EXPECT_EQ(shown(400, 10), backdrop(400, 10));
+  EXPECT_NE(shown(80, 91), backdrop(80, 91)) << "ARTICLES, pressed";
+  EXPECT_EQ(shown(640, 90), 0x171717u) << "an empty menu row";
+  EXPECT_EQ(shown(400, 247), 0xFF0000u) << "the bar of line 55";
+  EXPECT_EQ(shown(743, 301), 0x00FE00u) << "the block of line 60";
+  EXPECT_EQ(shown(751, 312), 0x00FE00u);
+  EXPECT_EQ(shown(175, 135), 0xEEBB33u) << "the analyzer's second bar";
+  EXPECT_LT(std::count(&fake.shown[129 * 800 + 146], &fake.shown[129 * 800 + 650], 0u), 450) << "the status line";
+  EXPECT_NE(shown(783, 464), backdrop(783, 464)) << "the thumb";
+  EXPECT_EQ(shown(783, 463), backdrop(783, 463));
+  EXPECT_EQ(shown(301, 401), 0x8888AAu) << "the pointer";
+
+  click_at(700, 50);
+  EXPECT_EQ(shown(175, 135), 0u) << "MUTE hides the analyzer";
 }
 
 TEST_F(ReaderLoopTest, AnimationClockFollowsTheElapsedTime) {
