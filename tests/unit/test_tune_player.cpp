@@ -7,9 +7,16 @@
 
 #include "fake/fake_platform.h"
 #include "music/tune_player.h"
-#include "unit/music_fixtures.h"
+#include "unit/sound_capture.h"
 
 namespace {
+
+void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+int peak(const std::vector<int16_t>& samples) {
+  return std::accumulate(samples.begin(), samples.end(), 0,
+                         [](int most, int v) { return std::max(most, std::abs(v)); });
+}
 
 // 6502 code loaded at $1000. Init ($1000): with A = 0 (the file's first song) it sets full
 // volume and starts a pulse tone on voice 1; any other song sets the volume to 0. Play
