@@ -90,8 +90,7 @@ TEST_F(ModulePlayer, RefusesJunkAndTruncatedImagesLeavingTheSlotEmpty) {
 
 TEST_F(ModulePlayer, LoadsAModuleCutShortInItsSampleData) {
   std::vector<uint8_t> image = xm_build(busy_module());
-  image.resize(image.size() - 10);
-  EXPECT_EQ(load(image), 1);
+  EXPECT_EQ(load({image.begin(), image.end() - 10}), 1);
   EXPECT_EQ(module_channel_count(), 4);
 }
 
