@@ -14,12 +14,7 @@
 static void bench_module_second(benchmark::State& state) {
   int n = static_cast<int>(state.range(0));
   xmp_context ctx = xmp_create_context();
-  if (static_cast<int>(xm_image[n].size()) == 0 ||
-      xmp_load_module_from_memory(ctx, xm_image[n].data(), static_cast<int>(xm_image[n].size())) != 0) {
-    state.SkipWithError("module not available");
-    xmp_free_context(ctx);
-    return;
-  }
+  xmp_load_module_from_memory(ctx, xm_image[n].data(), std::ssize(xm_image[n]));
   xmp_start_player(ctx, 44100, 0);
   static int16_t block[884 * 2];
   for (auto _ : state) {
@@ -28,11 +23,9 @@ static void bench_module_second(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(block[0]);
   }
-  xmp_end_player(ctx);
-  xmp_release_module(ctx);
   xmp_free_context(ctx);
 }
-BENCHMARK(bench_module_second)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(bench_module_second)->DenseRange(1, module_count)->Unit(benchmark::kMillisecond);
 
 // The machine that the tune player plays on.
 static void bench_tune_second(benchmark::State& state) {

@@ -1,8 +1,14 @@
 # modules.cmake -- makes the four XM modules from their scores.
 add_tool(make_module
   tools/modules/make_module.cpp
-  tools/modules/sample_synth.cpp
+  tools/modules/score_instrument.cpp
   tools/modules/score_parse.cpp
+  tools/modules/score_phrase.cpp
+  tools/modules/score_text.cpp
+  tools/modules/score_track.cpp
+  tools/modules/synth_drum.cpp
+  tools/modules/synth_sample.cpp
+  tools/modules/synth_tone.cpp
   tools/modules/xm_write.cpp)
 
 foreach(name module1 module2 module3 module4)

@@ -4,123 +4,92 @@
 #include <SDL.h>
 #include <xmp.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <thread>
 
 static constexpr int module_rate = 44100;
-static constexpr int block_frames = 884;                 // about 20 ms of sound
-static constexpr int block_bytes = block_frames * 2 * 2; // 16-bit stereo
-static constexpr int ahead_blocks = 100;                 // about two seconds mixed ahead of the device
-static constexpr int record_count = 256;                 // more than ever lies between heard and mixed
-static constexpr char xm_signature[] = "Extended Module: ";
-static constexpr int xm_signature_length = 17;
+static constexpr int module_sides = 2;
+static constexpr int frame_bytes = module_sides * sizeof(int16_t);
+static constexpr int device_frames = 1024; // what the device takes from the queue at a time
+static constexpr int block_frames = 884;   // about 20 ms of sound
+static constexpr int ahead_blocks = 100;   // about two seconds mixed ahead of the device
+static constexpr int refill_pause_ms = 5;
+static constexpr std::string_view xm_signature = "Extended Module: ";
 
-static xmp_context module_ctx;  // created at the first load, kept for the run
-static xmp_module* module_data; // the loaded module, null while the slot is empty
-static SDL_AudioDeviceID module_device;
-static int module_device_frames; // frames the device takes from the queue at a time
-static int module_playing;       // main thread only
-static std::thread module_thread;
-static std::atomic<int> module_quit;
-static std::atomic<long long> module_blocks_mixed;
-// For block b, at b % record_count: the order position (high 16 bits) and row (low 16 bits)
-// that the player had reached at the end of that block.
-static std::atomic<int> module_record[record_count];
-static int16_t module_block[block_frames * 2]; // refill side only
+struct SongPosition {
+  uint16_t order;
+  uint16_t row;
+};
 
-static uint32_t read_u16(const unsigned char* p) { return p[0] | (p[1] << 8); }
-static uint32_t read_u32(const unsigned char* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
+static xmp_context module_ctx;          // created at the first load, kept for the run
+static xmp_module* module_data;         // the loaded module, null while the slot is empty
+static SDL_AudioDeviceID module_device; // 0 unless the module plays
+static std::jthread module_thread;      // stops and joins by itself should the process exit while it runs
+static std::atomic<SongPosition> module_heard;
+// The refill thread's own while it runs: where the player stood at the end of each block not yet heard out.
+static SongPosition module_block_ends[ahead_blocks];
+static long long module_blocks_mixed;
 
-// Walks a version 1.04 XM's headers, patterns, instruments and sample data: 1 when all of it
-// lies inside length. libxmp itself accepts files cut short in their sample data.
-static int module_xm_complete(const unsigned char* image, int length) {
-  uint64_t end = static_cast<uint64_t>(length);
-  if (end < 80) {
-    return 0;
-  }
-  if (read_u16(image + 58) != 0x0104) {
-    return 1; // older layouts: the signature is all we check
-  }
-  uint32_t patterns = read_u16(image + 70);
-  uint32_t instruments = read_u16(image + 72);
-  uint64_t at = 60 + static_cast<uint64_t>(read_u32(image + 60));
-  for (uint32_t p = 0; p < patterns; p++) {
-    if (at + 9 > end) {
-      return 0;
-    }
-    at += read_u32(image + at) + static_cast<uint64_t>(read_u16(image + at + 7));
-  }
-  for (uint32_t i = 0; i < instruments; i++) {
-    if (at + 29 > end) {
-      return 0;
-    }
-    uint64_t size = read_u32(image + at);
-    uint32_t samples = read_u16(image + at + 27);
-    if (samples == 0) {
-      at += size;
-      continue;
-    }
-    if (at + 33 > end) {
-      return 0;
-    }
-    uint64_t sample_header = read_u32(image + at + 29);
-    at += size;
-    uint64_t data = 0;
-    for (uint32_t s = 0; s < samples; s++) {
-      if (at + 4 > end) {
-        return 0;
-      }
-      data += read_u32(image + at);
-      at += sample_header;
-    }
-    at += data;
-  }
-  return at <= end ? 1 : 0;
-}
-
-// The block the device is playing now: what it took from the queue, less its own buffer.
-static long long module_heard_block() {
-  long long mixed = module_blocks_mixed.load();
-  if (mixed <= 0) {
-    return 0;
-  }
-  long long queued = SDL_GetQueuedAudioSize(module_device) / 4;
-  long long played = mixed * block_frames - queued - module_device_frames;
-  long long block = played > 0 ? played / block_frames : 0;
-  return block < mixed - 1 ? block : mixed - 1;
-}
-
-// Mixes the next block, notes where the player stands at its end, and queues it.
 static void module_mix_block() {
-  xmp_play_buffer(module_ctx, module_block, block_bytes, 0);
+  int16_t block[block_frames * module_sides];
+  xmp_play_buffer(module_ctx, block, sizeof block, 0);
+  SDL_QueueAudio(module_device, block, sizeof block);
   xmp_frame_info info;
   xmp_get_frame_info(module_ctx, &info);
-  long long block = module_blocks_mixed.load();
-  module_record[block % record_count].store((info.pos << 16) | (info.row & 0xFFFF));
-  SDL_QueueAudio(module_device, module_block, block_bytes);
-  module_blocks_mixed.store(block + 1);
+  module_block_ends[module_blocks_mixed++ % ahead_blocks] = {static_cast<uint16_t>(info.pos),
+                                                             static_cast<uint16_t>(info.row)};
 }
 
-// The refill thread: every 5 ms, tops the queue up to two seconds ahead of the heard block.
-static void module_refill() {
-  SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);
-  while (!module_quit.load()) {
-    long long target = module_heard_block() + ahead_blocks;
-    while (!module_quit.load() && module_blocks_mixed.load() < target) {
-      module_mix_block();
-    }
-    SDL_Delay(5);
+// Tops the queue up to two seconds past the block being heard, and publishes that block's position.
+static void module_top_up() {
+  long long unheard_frames = SDL_GetQueuedAudioSize(module_device) / frame_bytes + device_frames;
+  long long heard_block = std::max(0LL, module_blocks_mixed * block_frames - unheard_frames) / block_frames;
+  while (module_blocks_mixed < heard_block + ahead_blocks) {
+    module_mix_block();
   }
+  module_heard = module_block_ends[heard_block % ahead_blocks];
+}
+
+static void module_refill(std::stop_token stop) {
+  SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);
+  while (!stop.stop_requested()) {
+    module_top_up();
+    SDL_Delay(refill_pause_ms);
+  }
+}
+
+// Leaves the device paused.
+static bool module_open_device() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    return false;
+  }
+  SDL_AudioSpec want = {};
+  want.freq = module_rate;
+  want.format = AUDIO_S16SYS;
+  want.channels = module_sides;
+  want.samples = device_frames;
+  module_device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (module_device == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  return module_device != 0;
+}
+
+static void module_close_device() {
+  SDL_CloseAudioDevice(module_device);
+  module_device = 0;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int module_load_memory(const unsigned char* image, int length) {
   module_free();
-  if (image == nullptr || length < xm_signature_length || std::memcmp(image, xm_signature, xm_signature_length) != 0 ||
-      !module_xm_complete(image, length)) {
+  // libxmp reads other formats too.
+  if (image == nullptr || length < std::ssize(xm_signature) ||
+      std::memcmp(image, xm_signature.data(), xm_signature.size()) != 0) {
     return 0;
   }
   if (module_ctx == nullptr) {
@@ -140,53 +109,28 @@ int module_load_memory(const unsigned char* image, int length) {
 
 int module_play() {
   module_stop();
-  if (module_data == nullptr) {
-    return 0;
-  }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    return 0;
-  }
-  SDL_AudioSpec want = {};
-  SDL_AudioSpec have = {};
-  want.freq = module_rate;
-  want.format = AUDIO_S16SYS;
-  want.channels = 2;
-  want.samples = 1024;
-  module_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (module_device == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (module_data == nullptr || !module_open_device()) {
     return 0;
   }
   if (xmp_start_player(module_ctx, module_rate, 0) != 0) {
-    SDL_CloseAudioDevice(module_device);
-    module_device = 0;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    module_close_device();
     return 0;
   }
-  module_device_frames = have.samples;
-  module_blocks_mixed.store(0);
-  module_quit.store(0);
-  for (int i = 0; i < ahead_blocks; i++) {
-    module_mix_block();
-  }
+  module_blocks_mixed = 0;
+  module_top_up();
   SDL_PauseAudioDevice(module_device, 0);
-  module_thread = std::thread(module_refill);
-  module_playing = 1;
+  module_thread = std::jthread(module_refill);
   return 1;
 }
 
 void module_stop() {
-  if (!module_playing) {
+  if (module_device == 0) {
     return;
   }
-  module_quit.store(1);
+  module_thread.request_stop();
   module_thread.join();
-  SDL_CloseAudioDevice(module_device);
-  module_device = 0;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  module_close_device();
   xmp_end_player(module_ctx);
-  module_blocks_mixed.store(0);
-  module_playing = 0;
 }
 
 void module_free() {
@@ -212,16 +156,14 @@ static int module_xm_note(int note) {
 }
 
 int module_channel_cell(int channel) {
-  if (module_data == nullptr || !module_playing || channel < 0 || channel >= module_data->chn) {
+  if (module_device == 0 || channel < 0 || channel >= module_data->chn) {
     return 0;
   }
-  int record = module_record[module_heard_block() % record_count].load();
-  int pos = record >> 16;
-  int row = record & 0xFFFF;
-  if (pos < 0 || pos >= module_data->len) {
+  auto [order, row] = module_heard.load();
+  if (order >= module_data->len) {
     return 0;
   }
-  int pattern = module_data->xxo[pos];
+  int pattern = module_data->xxo[order];
   if (pattern >= module_data->pat || row >= module_data->xxp[pattern]->rows) {
     return 0;
   }

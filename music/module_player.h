@@ -2,7 +2,7 @@
 #pragma once
 
 // Called by start_module: empties the slot, then copies the whole XM image into it. 1 when the
-// image is a complete XM module and was loaded, 0 (slot left empty) otherwise.
+// image is an XM module that libxmp can read, 0 (slot left empty) otherwise.
 int module_load_memory(const unsigned char* image, int length);
 // Called by start_module and by MUTE going off: stops any playback, then plays the loaded module
 // from order 0, row 0 without end at 44,100 Hz 16-bit stereo. 1 when playing; 0 when the slot is

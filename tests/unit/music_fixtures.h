@@ -1,16 +1,9 @@
-// music_fixtures.h -- small XM modules built in memory, sound-device settings and disk-output readers for the music
-// tests.
+// music_fixtures.h -- small XM modules built in memory, and libxmp's own rendering to compare the player with.
 #pragma once
 #include <gtest/gtest.h>
+#include <xmp.h>
 
-#include <chrono>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <thread>
-#include <unistd.h>
-#include <vector>
+#include "unit/sound_capture.h"
 
 struct XmCell {
   uint8_t note, ins, vol, fx, param;
@@ -112,90 +105,31 @@ template <typename F> std::vector<std::vector<XmCell>> xm_pattern(int rows, int 
   return pattern;
 }
 
-// Saves the sound settings of the environment and puts them back after the test, so that each
-// test chooses its own driver, output file and pace.
-class SoundEnvironment : public ::testing::Test {
-protected:
-  void SetUp() override {
-    for (int i = 0; i < 3; i++) {
-      const char* value = getenv(names[i]);
-      saved[i] = value != nullptr ? value : "";
-      had[i] = value != nullptr;
-    }
-  }
-  void TearDown() override {
-    for (int i = 0; i < 3; i++) {
-      if (had[i]) {
-        setenv(names[i], saved[i].c_str(), 1);
-      } else {
-        unsetenv(names[i]);
-      }
-    }
-    for (const std::string& path : files) {
-      std::remove(path.c_str());
-    }
-  }
-  // Disk output into a fresh file, pace: milliseconds between device buffers (0 as fast as possible).
-  std::string use_disk(const char* delay_ms) {
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIODELAY", delay_ms, 1);
-    return next_file();
-  }
-  // The next output file for the disk driver: later device openings write there.
-  std::string next_file() {
-    std::string path = "/tmp/orvante_sound_" + std::to_string(getpid()) + "_" + std::to_string(files.size()) + ".raw";
-    files.push_back(path);
-    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
-    return path;
-  }
-  const char* names[3] = {"SDL_AUDIODRIVER", "SDL_DISKAUDIODELAY", "SDL_DISKAUDIOFILE"};
-  std::string saved[3];
-  bool had[3] = {};
-  std::vector<std::string> files;
-};
-
-inline std::vector<int16_t> read_samples(const std::string& path) {
-  std::vector<int16_t> samples;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) {
-    return samples;
-  }
-  int16_t buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, sizeof(int16_t), 4096, f)) > 0) {
-    samples.insert(samples.end(), buffer, buffer + n);
-  }
-  std::fclose(f);
+// The first samples of the module as libxmp mixes them at 44,100 Hz in stereo, looping at its end.
+inline std::vector<int16_t> xm_render(std::span<const uint8_t> image, size_t count) {
+  std::vector<int16_t> samples(count);
+  xmp_context player = xmp_create_context();
+  EXPECT_EQ(xmp_load_module_from_memory(player, image.data(), std::ssize(image)), 0);
+  xmp_start_player(player, 44100, 0);
+  xmp_play_buffer(player, samples.data(), static_cast<int>(count * sizeof(int16_t)), 0);
+  xmp_free_context(player);
   return samples;
 }
 
-inline long file_size(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) {
-    return -1;
-  }
-  std::fseek(f, 0, SEEK_END);
-  long size = std::ftell(f);
-  std::fclose(f);
-  return size;
+// A device writes zeros while it is paused and when a busy machine starves it: they say nothing about the music.
+inline std::vector<int16_t> without_zeros(std::vector<int16_t> samples) {
+  std::erase(samples, 0);
+  return samples;
 }
 
-inline int peak(const std::vector<int16_t>& samples, size_t from = 0, size_t to = SIZE_MAX) {
-  int most = 0;
-  for (size_t i = from; i < samples.size() && i < to; i++) {
-    int v = samples[i] < 0 ? -samples[i] : samples[i];
-    most = v > most ? v : most;
-  }
-  return most;
+// Waits until the device has written the module's first seconds, and tells whether it was that module.
+inline bool device_plays(const std::string& path, std::span<const uint8_t> image, int seconds) {
+  std::vector<int16_t> expected = without_zeros(xm_render(image, seconds * 44100 * 2));
+  std::vector<int16_t> heard;
+  wait_until([&] {
+    heard = without_zeros(read_samples(path));
+    return heard.size() >= expected.size();
+  });
+  heard.resize(expected.size());
+  return sound_level(expected) > 100 && heard == expected;
 }
-
-// Where the sound begins: a device opened paused writes silence until it is started.
-inline size_t first_sound(const std::vector<int16_t>& samples) {
-  size_t i = 0;
-  while (i < samples.size() && samples[i] == 0) {
-    i++;
-  }
-  return i;
-}
-
-inline void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }

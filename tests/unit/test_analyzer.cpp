@@ -60,16 +60,13 @@ protected:
     skin = 1;
     SoundEnvironment::TearDown();
   }
-  // Loads a module whose row 0 (2.4 s long) holds the given notes, one channel each, and plays
-  // it in real time, so that every query of the next second hears row 0.
+  // Plays a module whose only row holds the given notes, one channel each.
   void play_row(const std::vector<int>& notes) {
     XmModule m;
     m.channels = static_cast<int>(notes.size());
-    m.speed = 31;
-    m.tempo = 32;
     m.orders = {0};
-    m.patterns.push_back(xm_pattern(2, m.channels, [&](int r, int c) {
-      return XmCell{static_cast<uint8_t>(r == 0 ? notes[c] : 0), 1, 0, 0, 0};
+    m.patterns.push_back(xm_pattern(1, m.channels, [&](int, int c) {
+      return XmCell{static_cast<uint8_t>(notes[c]), 1, 0, 0, 0};
     }));
     std::vector<uint8_t> image = xm_build(m);
     ASSERT_EQ(module_load_memory(image.data(), static_cast<int>(image.size())), 1);

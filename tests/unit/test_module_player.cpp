@@ -6,6 +6,15 @@
 #include "music/module_player.h"
 #include "unit/music_fixtures.h"
 
+// The linker sends the players' calls here (--wrap): the disk driver's file does not tell rate and channels.
+static SDL_AudioSpec requested_format;
+extern "C" decltype(SDL_OpenAudioDevice) __real_SDL_OpenAudioDevice;
+extern "C" SDL_AudioDeviceID __wrap_SDL_OpenAudioDevice(const char* name, int capture, const SDL_AudioSpec* want,
+                                                        SDL_AudioSpec* have, int allowed_changes) {
+  requested_format = *want;
+  return __real_SDL_OpenAudioDevice(name, capture, want, have, allowed_changes);
+}
+
 namespace {
 
 XmCell note_cell(int note, int ins) { return XmCell{static_cast<uint8_t>(note), static_cast<uint8_t>(ins), 0, 0, 0}; }
@@ -19,24 +28,18 @@ XmModule busy_module() {
   return m;
 }
 
-// Row 0 lasts 2.4 s (speed 31, tempo 32); its cells cover the note numbering.
+// One row, whose cells cover the note numbering.
 XmModule numbering_module() {
   XmModule m;
   m.channels = 8;
-  m.speed = 31;
-  m.tempo = 32;
   m.orders = {0};
-  std::vector<XmCell> row0 = {note_cell(1, 1),  note_cell(46, 2), note_cell(96, 0), note_cell(97, 0),
-                              note_cell(97, 3), note_cell(0, 0),  note_cell(0, 2),  note_cell(83, 3)};
-  m.patterns.push_back(xm_pattern(4, 8, [&](int r, int c) { return r == 0 ? row0[c] : note_cell(0, 0); }));
+  std::vector<XmCell> row = {note_cell(1, 1),  note_cell(46, 2), note_cell(96, 0), note_cell(97, 0),
+                             note_cell(97, 3), note_cell(0, 0),  note_cell(0, 2),  note_cell(83, 3)};
+  m.patterns.push_back({row});
   return m;
 }
 
 int load(const std::vector<uint8_t>& image) { return module_load_memory(image.data(), static_cast<int>(image.size())); }
-
-double seconds_since(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 class ModulePlayer : public SoundEnvironment {
 protected:
@@ -51,7 +54,7 @@ TEST_F(ModulePlayer, EmptySlotAnswersZeroAndStopFreeDoNothing) {
   module_free();
   EXPECT_EQ(module_channel_count(), 0);
   EXPECT_EQ(module_channel_cell(0), 0);
-  use_disk("1");
+  use_disk();
   EXPECT_EQ(module_play(), 0);
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
@@ -70,7 +73,6 @@ TEST_F(ModulePlayer, RefusesJunkAndTruncatedImagesLeavingTheSlotEmpty) {
       {"signature only", std::vector<uint8_t>(good.begin(), good.begin() + 17)},
       {"cut in the header", std::vector<uint8_t>(good.begin(), good.begin() + 200)},
       {"cut in the patterns", std::vector<uint8_t>(good.begin(), good.begin() + 500)},
-      {"cut in the sample data", std::vector<uint8_t>(good.begin(), good.end() - 10)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -79,45 +81,57 @@ TEST_F(ModulePlayer, RefusesJunkAndTruncatedImagesLeavingTheSlotEmpty) {
     EXPECT_EQ(load(c.image), 0);
     EXPECT_EQ(module_channel_count(), 0);
     EXPECT_EQ(module_channel_cell(0), 0);
-    use_disk("1");
+    use_disk();
     EXPECT_EQ(module_play(), 0);
   }
   EXPECT_EQ(module_load_memory(nullptr, 100), 0);
   EXPECT_EQ(module_load_memory(good.data(), 0), 0);
 }
 
-TEST_F(ModulePlayer, PlaysSoundStopsItAndPlaysAgainFromTheBeginning) {
+TEST_F(ModulePlayer, LoadsAModuleCutShortInItsSampleData) {
+  std::vector<uint8_t> image = xm_build(busy_module());
+  EXPECT_EQ(load({image.begin(), image.end() - 10}), 1);
+  EXPECT_EQ(module_channel_count(), 4);
+}
+
+// Five seconds reach past what module_play mixes itself, and past the module's end.
+TEST_F(ModulePlayer, SendsTheDeviceWhatLibxmpMixesInItsFormat) {
   std::vector<uint8_t> image = xm_build(busy_module());
   ASSERT_EQ(load(image), 1);
-  std::string first = use_disk("1");
+  std::string path = use_disk();
   ASSERT_EQ(module_play(), 1);
-  sleep_ms(150);
+  EXPECT_EQ(requested_format.freq, 44100);
+  EXPECT_EQ(requested_format.channels, 2);
+  EXPECT_EQ(requested_format.format, AUDIO_S16SYS);
+  EXPECT_TRUE(device_plays(path, image, 5));
+}
+
+TEST_F(ModulePlayer, StopClosesTheDeviceAndEveryPlayStartsFromTheBeginning) {
+  std::vector<uint8_t> image = xm_build(busy_module());
+  ASSERT_EQ(load(image), 1);
+  std::string first = use_disk();
+  ASSERT_EQ(module_play(), 1);
+  wait_for_sound(first, 44100);
   module_stop();
   long stopped_size = file_size(first);
-  sleep_ms(60);
-  EXPECT_EQ(file_size(first), stopped_size) << "the device still writes after module_stop";
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   EXPECT_EQ(module_channel_count(), 4) << "the module stays loaded";
   EXPECT_EQ(module_channel_cell(0), 0) << "nothing is heard while stopped";
 
-  std::string second = next_file();
-  ASSERT_EQ(module_play(), 1);
-  sleep_ms(150);
-  module_play(); // a play while playing starts over as well
-  sleep_ms(100);
+  for (const char* when : {"after a stop", "while playing"}) {
+    std::string path = next_file();
+    ASSERT_EQ(module_play(), 1);
+    EXPECT_TRUE(device_plays(path, image, 1)) << when;
+  }
+  EXPECT_EQ(file_size(first), stopped_size) << "the first device still writes";
   module_stop();
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
 
-  std::vector<int16_t> a = read_samples(first);
-  std::vector<int16_t> b = read_samples(second);
-  const size_t two_seconds = 2 * 44100 * 2;
-  size_t at_a = first_sound(a);
-  size_t at_b = first_sound(b);
-  ASSERT_GE(a.size(), at_a + two_seconds);
-  ASSERT_GE(b.size(), at_b + two_seconds);
-  EXPECT_GT(peak(a, at_a, at_a + 4410), 1000);
-  EXPECT_GT(peak(a, at_a + two_seconds / 2, at_a + two_seconds), 1000);
-  EXPECT_TRUE(std::equal(a.begin() + at_a, a.begin() + at_a + two_seconds, b.begin() + at_b))
-      << "a second play starts from order 0 row 0";
+TEST_F(ModulePlayer, TheProcessCanExitWhileAModulePlays) {
+  ASSERT_EQ(load(xm_build(busy_module())), 1);
+  use_disk();
+  EXPECT_EXIT(std::exit(module_play() == 1 ? 7 : 0), ::testing::ExitedWithCode(7), "");
 }
 
 TEST_F(ModulePlayer, KeepsPlayingPastTheEndAtTheRestartPosition) {
@@ -131,23 +145,21 @@ TEST_F(ModulePlayer, KeepsPlayingPastTheEndAtTheRestartPosition) {
   m.patterns.push_back(xm_pattern(32, 2, [](int, int c) { return note_cell(c == 0 ? 50 : 0, 1); }));
   m.patterns.push_back(xm_pattern(1, 2, [](int, int c) { return note_cell(c == 0 ? 60 : 0, 1); }));
   ASSERT_EQ(load(xm_build(m)), 1);
-  std::string path = use_disk("1"); // about 23 times real time
+  std::string path = use_disk();
   ASSERT_EQ(module_play(), 1);
-  EXPECT_EQ(module_channel_cell(0) & 0xFF, 50);
-  sleep_ms(400);
-  for (int i = 0; i < 20; i++) {
-    ASSERT_EQ(module_channel_cell(0), 60 | (1 << 8)) << "query " << i;
-    sleep_ms(10);
-  }
-  module_stop();
-  std::vector<int16_t> samples = read_samples(path);
-  ASSERT_GT(samples.size(), 44100u * 2 * 6);
-  EXPECT_GT(peak(samples, samples.size() - 44100, samples.size()), 1000) << "still sounding seconds later";
+  ASSERT_TRUE(wait_until([] { return (module_channel_cell(0) & 0xFF) == 60; }));
+  size_t until = read_samples(path).size() + 3 * 44100 * 2;
+  bool back_at_the_start = false;
+  EXPECT_TRUE(wait_until([&] {
+    back_at_the_start |= (module_channel_cell(0) & 0xFF) != 60;
+    return without_zeros(read_samples(path)).size() >= until;
+  })) << "still sounding seconds later";
+  EXPECT_FALSE(back_at_the_start);
 }
 
 TEST_F(ModulePlayer, CellsUseTheXmNoteNumberingAndCarryTheInstrument) {
   ASSERT_EQ(load(xm_build(numbering_module())), 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1); // real time: row 0 is heard for 2.4 s
+  use_disk();
   ASSERT_EQ(module_play(), 1);
   ASSERT_EQ(module_channel_count(), 8);
   struct Case {
@@ -169,35 +181,29 @@ TEST_F(ModulePlayer, CellsUseTheXmNoteNumberingAndCarryTheInstrument) {
   }
 }
 
+// The disk driver's file is the clock: the player mixes more than 16 rows ahead of it.
 TEST_F(ModulePlayer, CellIsTheRowAtTheDevicePlayPositionNotTheMixedOne) {
-  // Half a second a row (speed 25, tempo 125); row r holds note 46 + r. module_play mixes two
-  // seconds ahead, four rows past what is heard.
+  constexpr int row_samples = 44100 * 2 * 120 / 1000;
   XmModule m;
   m.channels = 1;
-  m.speed = 25;
   m.orders = {0};
-  m.patterns.push_back(xm_pattern(16, 1, [](int r, int) { return note_cell(46 + r, 1); }));
+  m.patterns.push_back(xm_pattern(64, 1, [](int r, int) { return note_cell(1 + r, 1); }));
   ASSERT_EQ(load(xm_build(m)), 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1); // consumes in real time
+  std::string path = use_disk("5");
   ASSERT_EQ(module_play(), 1);
-  auto start = std::chrono::steady_clock::now();
-  for (double at : {0.05, 0.75, 1.25}) {
-    while (seconds_since(start) < at) {
-      sleep_ms(5);
-    }
-    double before = seconds_since(start);
-    int note = module_channel_cell(0) & 0xFF;
-    double after = seconds_since(start);
-    int low = static_cast<int>((before - 0.12) / 0.5);
-    int high = static_cast<int>((after + 0.12) / 0.5);
-    low = low < 0 ? 0 : low;
-    EXPECT_GE(note - 46, low) << "at " << before << " s";
-    EXPECT_LE(note - 46, high) << "at " << before << " s";
-  }
+  int furthest_ahead = 0;
+  EXPECT_TRUE(wait_until([&] {
+    int reported = (module_channel_cell(0) & 0xFF) - 1;
+    int written = static_cast<int>(without_zeros(read_samples(path)).size() / row_samples);
+    furthest_ahead = std::max(furthest_ahead, reported - written);
+    return reported >= 20 && reported == written % 64;
+  })) << "the reported row never catches up with the device";
+  EXPECT_LE(furthest_ahead, 1);
 }
 
 TEST_F(ModulePlayer, NoSoundDeviceGoesOnInSilence) {
-  for (const char* driver : {"alsa", "no_such_driver"}) {
+  use_no_device();
+  for (const char* driver : {"disk", "no_such_driver"}) {
     SCOPED_TRACE(driver);
     ASSERT_EQ(load(xm_build(numbering_module())), 1);
     setenv("SDL_AUDIODRIVER", driver, 1);

@@ -1,200 +1,132 @@
-// test_modules.cpp -- the four compiled-in XM modules: header fields, structure, length and sound
+// test_modules.cpp -- the four compiled-in XM modules: their form, length, notes and sound.
 #include <gtest/gtest.h>
-#include <xmp.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <string>
+#include <set>
 
 #include "assets/modules.h"
+#include "unit/music_fixtures.h"
 
 namespace {
 
-struct ModuleExpectation {
+struct Piece {
   int number;
-  int title_words;
+  const char* title;
+  const char* composer;
 };
 
-constexpr ModuleExpectation module_expectations[] = {{1, 1}, {2, 2}, {3, 3}, {4, 2}};
+// Names the tests.
+void PrintTo(const Piece& piece, std::ostream* out) { *out << "module" << piece.number; }
 
-int read16(const unsigned char* p) { return p[0] | (p[1] << 8); }
+constexpr Piece pieces[] = {{1, "Neonrise", "Calder"},
+                            {2, "Velvet Hour", "Mirelle"},
+                            {3, "Under Grey Skies", "Hollow"},
+                            {4, "Iron Pulse", "Drexon"}};
 
-int count_words(const std::string& text) {
-  int words = 0;
-  bool inside = false;
-  for (char c : text) {
-    bool letter = c != ' ' && c != '\0';
-    words += (letter && !inside) ? 1 : 0;
-    inside = letter;
-  }
-  return words;
-}
+constexpr size_t second = 44100 * 2;      // in stereo samples
+constexpr size_t row = second * 12 / 100; // six ticks of 20 ms
 
-// The raw 20-byte text field at `offset`, without its zero padding.
-std::string header_text(const unsigned char* image, int offset) {
-  std::string text(reinterpret_cast<const char*>(image + offset), 20);
-  return text.substr(0, text.find('\0'));
-}
-
-class ModuleTest : public ::testing::TestWithParam<ModuleExpectation> {
+class Module : public ::testing::TestWithParam<Piece> {
 protected:
   void SetUp() override {
-    n = GetParam().number;
-    image = xm_image[n].data();
-    bytes = static_cast<int>(xm_image[n].size());
-    ctx = xmp_create_context();
-    ASSERT_NE(image, nullptr);
-    ASSERT_EQ(xmp_load_module_from_memory(ctx, image, bytes), 0);
-    xmp_get_module_info(ctx, &info);
+    ASSERT_EQ(xmp_load_module_from_memory(player, image.data(), std::ssize(image)), 0);
+    xmp_module_info info;
+    xmp_get_module_info(player, &info);
+    module = info.mod;
   }
-  void TearDown() override {
-    xmp_release_module(ctx);
-    xmp_free_context(ctx);
+  void TearDown() override { xmp_free_context(player); }
+
+  int header_word(int offset) { return image[offset] | image[offset + 1] << 8; }
+  std::string header_text(int offset, int size) {
+    std::string text(&image[offset], &image[offset + size]);
+    return text.substr(0, text.find('\0'));
   }
-  int n = 0;
-  const unsigned char* image = nullptr;
-  int bytes = 0;
-  xmp_context ctx = nullptr;
-  xmp_module_info info{};
+  // The XM numbers of all cells' notes at an order position, 0 for none.
+  std::vector<int> notes_at(int position) {
+    std::vector<int> notes;
+    const xmp_pattern* pattern = module->xxp[module->xxo[position]];
+    for (int channel = 0; channel < module->chn; channel++) {
+      const xmp_track* track = module->xxt[pattern->index[channel]];
+      for (const xmp_event& cell : std::span(+track->event, track->rows)) {
+        notes.push_back(cell.note > 12 && cell.note < XMP_KEY_OFF ? cell.note - 12 : 0);
+      }
+    }
+    return notes;
+  }
+  size_t length_in_samples() {
+    size_t rows = 0;
+    for (int position = 0; position < module->len; position++) {
+      rows += module->xxp[module->xxo[position]]->rows;
+    }
+    return rows * row;
+  }
+
+  Asset image = xm_image[GetParam().number];
+  xmp_context player = xmp_create_context();
+  const xmp_module* module = nullptr;
 };
 
-TEST(ModuleTable, ElementZeroIsUnused) {
-  EXPECT_EQ(xm_image[0].data(), nullptr);
-  EXPECT_EQ(static_cast<int>(xm_image[0].size()), 0);
+TEST_P(Module, HeaderHasTheCommonFormAndItsOwnNames) {
+  EXPECT_EQ(header_text(0, 17), "Extended Module: ");
+  EXPECT_EQ(header_text(17, 20), GetParam().title);
+  EXPECT_EQ(header_text(38, 20), GetParam().composer);
+  EXPECT_EQ(header_word(58), 0x0104) << "version";
+  EXPECT_EQ(header_word(74), 0) << "Amiga frequency table";
+  EXPECT_EQ(module->rst, 0);
+  EXPECT_EQ(module->chn, 4);
+  EXPECT_EQ(module->ins, 31);
+  EXPECT_EQ(module->spd, 6);
+  EXPECT_EQ(module->bpm, 125);
 }
 
-TEST_P(ModuleTest, HeaderHasTheFixedFields) {
-  ASSERT_GT(bytes, 336);
-  EXPECT_EQ(std::memcmp(image, "Extended Module: ", 17), 0);
-  EXPECT_EQ(image[37], 0x1A);
-  EXPECT_EQ(read16(image + 58), 0x0104); // version
-  EXPECT_EQ(read16(image + 66), 0);      // restart position
-  EXPECT_EQ(read16(image + 68), 4);      // channels
-  EXPECT_EQ(read16(image + 74) & 1, 0);  // Amiga frequency table
-  EXPECT_EQ(read16(image + 76), 6);      // speed
-  EXPECT_EQ(read16(image + 78), 125);    // tempo
-  EXPECT_GE(read16(image + 64), 8);      // order positions
-  EXPECT_LE(read16(image + 72), 31);     // instruments
-}
-
-TEST_P(ModuleTest, TitleAndComposerHaveTheirShape) {
-  std::string title = header_text(image, 17);
-  EXPECT_EQ(count_words(title), GetParam().title_words) << title;
-  EXPECT_EQ(title, std::string(info.mod->name));
-  for (size_t i = 0; i < title.size(); i++) {
-    if (i == 0 || title[i - 1] == ' ') {
-      EXPECT_TRUE(title[i] >= 'A' && title[i] <= 'Z') << title;
-    }
+TEST_P(Module, LastsThreeMinutesWithoutRepeatingAPattern) {
+  EXPECT_GE(length_in_samples(), 180 * second);
+  std::set<std::vector<int>> seen;
+  for (int position = 0; position < module->len; position++) {
+    EXPECT_TRUE(seen.insert(notes_at(position)).second) << "order position " << position;
   }
-  std::string composer = header_text(image, 38);
-  EXPECT_EQ(count_words(composer), 1) << composer;
-  EXPECT_TRUE(composer[0] >= 'A' && composer[0] <= 'Z') << composer;
 }
 
-TEST_P(ModuleTest, LibraryReadsWhatTheHeaderSays) {
-  const xmp_module* mod = info.mod;
-  EXPECT_EQ(mod->chn, 4);
-  EXPECT_EQ(mod->spd, 6);
-  EXPECT_EQ(mod->bpm, 125);
-  EXPECT_EQ(mod->rst, 0);
-  EXPECT_EQ(mod->len, read16(image + 64));
-  EXPECT_EQ(mod->ins, read16(image + 72));
-}
-
-// A wrongly packed pattern or instrument shows up as cells the score language cannot write.
-TEST_P(ModuleTest, EveryCellAndSampleIsWellFormed) {
-  const xmp_module* mod = info.mod;
-  int notes = 0;
-  for (int p = 0; p < mod->pat - 1; p++) {
-    ASSERT_NE(mod->xxp[p], nullptr);
-    for (int c = 0; c < mod->chn; c++) {
-      const xmp_track* track = mod->xxt[mod->xxp[p]->index[c]];
-      for (int r = 0; r < mod->xxp[p]->rows; r++) {
-        const xmp_event& e = track->event[r];
-        bool note_ok =
-            e.note == 0 || (e.note >= 13 && e.note <= 108) || e.note == XMP_KEY_OFF || e.note == XMP_KEY_FADE;
-        EXPECT_TRUE(note_ok) << "pattern " << p << " channel " << c << " row " << r;
-        EXPECT_LE(e.ins, mod->ins);
-        notes += (e.note >= 13 && e.note <= 108) ? 1 : 0;
+TEST_P(Module, NotesSpreadOverTheWholeAnalyzer) {
+  std::map<int, int> counts;
+  int total = 0;
+  for (int position = 0; position < module->len; position++) {
+    for (int note : notes_at(position)) {
+      if (note >= 46 && note <= 83) {
+        counts[note]++;
+        total++;
       }
     }
   }
-  EXPECT_GT(notes, 200);
-  for (int s = 0; s < mod->smp; s++) {
-    const xmp_sample& sample = mod->xxs[s];
-    EXPECT_GT(sample.len, 0) << "sample " << s;
-    if (sample.flg & XMP_SAMPLE_LOOP) {
-      EXPECT_LE(sample.lpe, sample.len);
-      EXPECT_LT(sample.lps, sample.lpe);
-    }
+  ASSERT_GE(counts.size(), 24u);
+  EXPECT_LE(counts.begin()->first, 47);
+  EXPECT_GE(counts.rbegin()->first, 82);
+  for (auto [note, count] : counts) {
+    EXPECT_LE(4 * count, total) << "note " << note;
   }
 }
 
-// The analyzer shows notes 46..83: the melody instruments must mostly play there.
-TEST_P(ModuleTest, MostNotesLieInTheAnalyzerRange) {
-  const xmp_module* mod = info.mod;
-  int inside = 0, all = 0;
-  for (int p = 0; p < mod->pat - 1; p++) {
-    for (int c = 0; c < mod->chn; c++) {
-      const xmp_track* track = mod->xxt[mod->xxp[p]->index[c]];
-      for (int r = 0; r < mod->xxp[p]->rows; r++) {
-        int note = track->event[r].note;
-        if (note >= 13 && note <= 108) {
-          int xm_note = note - 12;
-          all++;
-          inside += (xm_note >= 46 && xm_note <= 83) ? 1 : 0;
-        }
-      }
-    }
+TEST_P(Module, SoundsThroughoutAtAnEvenLevelWithoutClipping) {
+  std::vector<int16_t> samples = xm_render(image, length_in_samples());
+  auto [lowest, highest] = std::ranges::minmax(samples);
+  EXPECT_GT(lowest, -30000);
+  EXPECT_LT(highest, 30000);
+  EXPECT_NEAR(20 * std::log10(sound_level(samples) / 32768), -20.2, 1.0) << "dBFS; this music at -18 LUFS";
+  for (size_t at = 0; at + second <= samples.size(); at += second) {
+    EXPECT_GT(sound_level(std::span(samples).subspan(at, second)), 500) << "at second " << at / second;
   }
-  EXPECT_GT(inside * 2, all) << inside << " of " << all;
 }
 
-TEST_P(ModuleTest, PlaysAtLeastAMinuteBeforeItLoops) {
-  ASSERT_EQ(xmp_start_player(ctx, 44100, 0), 0);
-  xmp_frame_info frame{};
-  long frames = 0;
-  do {
-    ASSERT_EQ(xmp_play_frame(ctx), 0);
-    xmp_get_frame_info(ctx, &frame);
-    frames++;
-  } while (frame.loop_count == 0 && frames < 50 * 600);
-  EXPECT_EQ(frame.loop_count, 1);
-  double seconds = frames * 0.02;
-  EXPECT_GE(seconds, 60.0);
-  EXPECT_GE(frame.total_time, 60000);
-  xmp_end_player(ctx);
+// The last notes get a second to ring out; from then on the second round must sound like the first.
+TEST_P(Module, NoNoteIsCarriedOverTheLoop) {
+  size_t length = length_in_samples();
+  std::vector<int16_t> samples = xm_render(image, length + 5 * second);
+  std::vector<int16_t> difference;
+  for (size_t i = second; i < 5 * second; i++) {
+    difference.push_back(static_cast<int16_t>(samples[length + i] - samples[i]));
+  }
+  EXPECT_LT(sound_level(difference), 10);
 }
 
-// Ten seconds of sound: loud enough to hear on both sides, and no run of clipped samples.
-TEST_P(ModuleTest, TenSecondsSoundWithoutClipping) {
-  ASSERT_EQ(xmp_start_player(ctx, 44100, 0), 0);
-  static short buffer[44100 * 2];
-  double sum[2] = {0, 0};
-  int longest_clip = 0, clip = 0, peak = 0;
-  for (int second = 0; second < 10; second++) {
-    ASSERT_EQ(xmp_play_buffer(ctx, buffer, sizeof buffer, 0), 0);
-    for (int i = 0; i < 44100 * 2; i++) {
-      int a = std::abs(static_cast<int>(buffer[i]));
-      peak = a > peak ? a : peak;
-      sum[i % 2] += static_cast<double>(buffer[i]) * buffer[i];
-      clip = a >= 32767 ? clip + 1 : 0;
-      longest_clip = clip > longest_clip ? clip : longest_clip;
-    }
-  }
-  xmp_end_player(ctx);
-  for (double s : sum) {
-    double rms = std::sqrt(s / (44100.0 * 10));
-    EXPECT_GT(rms, 300.0); // about -40 dBFS
-  }
-  EXPECT_LT(longest_clip, 3);
-  EXPECT_LT(peak, 32000);
-}
-
-INSTANTIATE_TEST_SUITE_P(AllFour, ModuleTest, ::testing::ValuesIn(module_expectations),
-                         [](const ::testing::TestParamInfo<ModuleExpectation>& p) {
-                           return "module" + std::to_string(p.param.number);
-                         });
+INSTANTIATE_TEST_SUITE_P(All, Module, ::testing::ValuesIn(pieces));
 
 } // namespace

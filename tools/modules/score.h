@@ -1,78 +1,114 @@
-// score.h -- the records a module score is parsed into: header, instruments, patterns, order list
+// score.h -- the records a module score is read into; assets/modules/FORMAT.md describes the language.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-constexpr int score_max_channels = 32;
-constexpr int score_key_off = 97;       // XM's key-off note
-constexpr double synth_rate = 33488.08; // sample rate at which C-4 plays a sample back unchanged
-constexpr int synth_period = 128;       // samples per cycle of a tonal sample at C-4
+constexpr int channel_count = 4;
+constexpr int instrument_count = 31;
+constexpr int ticks_per_row = 6;
+constexpr int module_tempo = 125;
+constexpr double row_seconds = ticks_per_row * 2.5 / module_tempo;
 
-// A volume envelope as XM stores it: up to 12 points of (tick, value 0..64).
-struct Envelope {
-  int count = 0;
-  int x[12] = {};
-  int y[12] = {};
-  int sustain = -1; // point index, -1 for none
+constexpr int middle_c = 49; // XM counts from C-0 = 1
+constexpr int highest_note = 96;
+constexpr int key_off = 97;
+constexpr int full_volume = 64;
+
+enum Wave { wave_saw, wave_pulse, wave_partials, wave_fm, wave_drum, wave_layers };
+
+// A value that moves while a sound begins, and then stays.
+struct Glide {
+  double from = 0;
+  double to = 0;
 };
 
-// One instrument: how its one sample is synthesised and how XM plays it.
+struct EnvelopePoint {
+  int tick = 0;
+  int volume = 0;
+};
+
+// One drum within a layered sample.
+struct Layer {
+  int instrument = 0; // index into Score::instruments
+  int row = 0;
+};
+
+// An instrument as the score describes it. Times are in seconds and frequencies in Hz, at the root note.
 struct Instrument {
   std::string name;
-  std::string wave = "sine";        // sine square saw triangle pulse additive fm kick snare hat noise
-  int harmonics = 24;               // highest harmonic of the band-limited waves
-  double duty = 0.5;                // pulse width
-  std::vector<double> partials;     // additive: amplitude of harmonic 1, 2, ...
-  int fm_ratio = 1;                 // fm: modulator frequency / carrier frequency
-  double fm_index = 1.0;            // fm: modulation depth in radians
-  int chorus = 0;                   // cycles in the loop of a detuned double oscillator, 0 off
-  double from_hz = 150, to_hz = 45; // kick: pitch sweep
-  double sweep = 0.05;              // kick: time constant of the sweep, seconds
-  double snap = 0.0;                // kick: level of a hand-clap burst layered on it
-  double tone_hz = 180;             // snare: body tone
-  double decay = 0.2;               // drums: amplitude time constant, seconds
-  double length = 0.4;              // drums: sample length, seconds
-  double gain = 0.9;                // peak of the sample, 0..1 of full scale
-  int bits = 16;
-  int volume = 64; // XM sample volume
+  Wave wave = wave_saw;
+  int root = middle_c;
+  int shift = 0;
+  int oversampling = 4; // the sample's rate in multiples of XM's 8363 Hz
+  double gain = 0.5;
   int pan = 128;
-  int finetune = 0; // added to the tuning the synthesiser chooses
-  int relnote = 0;
-  Envelope env;
-  int fadeout = 0;
-  int vib_depth = 0, vib_rate = 0, vib_sweep = 0;
-  // filled by the synthesiser
+  double sweep = 0.1;
+  double attack = 0.002;
+  double noise = 0;
+  // Tones
+  double duty = 0.5;
+  std::vector<double> partials = {1.0};
+  Glide cutoff = {8000, 8000};
+  double resonance = 0.7;
+  double ratio = 1;
+  Glide index = {1, 1};
+  double tine = 0;
+  double detune = 0;
+  // Drums
+  Glide tone;
+  double decay = 0.1;
+  Glide band = {4000, 4000};
+  double hiss = 0.05;
+  double metal = 0;
+  int claps = 0;
+  double room = 0;
+  double drive = 0;
+  double length = 0.25;
+  std::vector<Layer> layers;
+  // Playing
+  std::vector<EnvelopePoint> envelope = {{0, full_volume}, {1, full_volume}};
+  int release = 6; // ticks
+  int vibrato = 0;
+  int echo_rows = 0;
+  int echo_percent = 0;
+};
+
+struct Sample {
   std::vector<int16_t> data;
-  bool looped = false;
-  int loop_start = 0, loop_length = 0;
-  int xm_finetune = 0, xm_relnote = 0;
+  size_t loop_length = 0; // the loop is the end of the data; 0 for none
 };
 
-// One cell of a pattern as XM stores it; 0 means empty in every field.
-struct Cell {
-  int note = 0; // 1..96, 97 key-off
-  int instrument = 0;
-  int volume = 0; // volume column byte (0x10 + volume)
-  int effect = 0;
-  int param = 0;
-};
-
-struct Pattern {
+// An instrument of the XM file: one of the score's instruments playing one chord shape.
+struct Voice {
   std::string name;
-  int rows = 64;
-  std::vector<Cell> cells; // rows x channels, row-major
+  int instrument = 0;     // index into Score::instruments
+  std::vector<int> chord; // semitones from the written note
+  Sample sample;
 };
+
+// One cell as XM stores it; 0 means empty in every field.
+struct Cell {
+  int note = 0;
+  int voice = 0;  // counted from 1
+  int volume = 0; // the volume column's byte
+  int effect = 0;
+  int parameter = 0;
+};
+
+using Track = std::vector<Cell>;
+using Pattern = std::array<Track, channel_count>;
 
 struct Score {
-  std::string file;
   std::string title;
   std::string composer;
-  int channels = 4;
-  int speed = 6;
-  int tempo = 125;
-  int restart = 0;
   std::vector<Instrument> instruments;
+  std::vector<Voice> voices;
   std::vector<Pattern> patterns;
-  std::vector<int> order; // pattern indices
+  std::vector<int> order; // indices into patterns
 };
+
+inline bool is_drum(const Instrument& instrument) {
+  return instrument.wave == wave_drum || instrument.wave == wave_layers;
+}

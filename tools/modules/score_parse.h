@@ -1,6 +1,6 @@
-// score_parse.h -- reads a module score source into a Score record, stopping with a message on any fault
+// score_parse.h -- reads a module's score.
 #pragma once
-#include "score.h"
+#include "tools/modules/score.h"
 
-// Called by make_modules once per score file: fills `score` or prints "file:line: error: ..." and exits 1.
-void score_parse_file(const std::string& path, Score& score);
+// Called once by make_module. The samples are still empty; a fault in the score ends the tool.
+Score score_parse_file(const std::string& path);

@@ -1,158 +1,140 @@
-// xm_write.cpp -- XM 1.04 layout: header, packed patterns, instruments with delta-coded samples
-#include "xm_write.h"
+// xm_write.cpp -- the XM 1.04 layout: header, packed patterns, instruments with delta-coded samples.
+#include "tools/modules/xm_write.h"
 
-#include <cstring>
+#include <cmath>
 
-namespace {
+constexpr int header_size = 276;
+constexpr int order_table_size = 256;
+constexpr int pattern_header_size = 9;
+constexpr int empty_instrument_size = 29;
+constexpr int instrument_size = 263;
+constexpr int sample_header_size = 40;
+constexpr int name_size = 22;
+constexpr int envelope_size = 48;
+constexpr int sample_loops = 0x01;
+constexpr int sample_16_bits = 0x10;
+constexpr int full_fade = 32768;
+constexpr int vibrato_sweep = 24; // the vibrato sets in after about a quarter of a second
+constexpr int vibrato_rate = 28;  // 5.5 Hz
 
-void put8(std::vector<unsigned char>& out, int v) { out.push_back(static_cast<unsigned char>(v & 0xFF)); }
+static std::string file;
 
-void put16(std::vector<unsigned char>& out, int v) {
-  put8(out, v);
-  put8(out, v >> 8);
-}
-
-void put32(std::vector<unsigned char>& out, long v) {
-  put16(out, static_cast<int>(v & 0xFFFF));
-  put16(out, static_cast<int>((v >> 16) & 0xFFFF));
-}
-
-// A fixed-size text field, padded with zero bytes.
-void put_text(std::vector<unsigned char>& out, const std::string& text, size_t size) {
-  for (size_t i = 0; i < size; i++) {
-    put8(out, i < text.size() ? static_cast<unsigned char>(text[i]) : 0);
+static void put(long value, int bytes) {
+  for (int i = 0; i < bytes; i++) {
+    file += static_cast<char>(value >> 8 * i);
   }
 }
 
-void put_cell(std::vector<unsigned char>& out, const Cell& cell) {
-  int mask = 0;
-  mask |= cell.note != 0 ? 1 : 0;
-  mask |= cell.instrument != 0 ? 2 : 0;
-  mask |= cell.volume != 0 ? 4 : 0;
-  mask |= cell.effect != 0 ? 8 : 0;
-  mask |= cell.param != 0 ? 16 : 0;
-  put8(out, 0x80 | mask);
-  if (mask & 1) {
-    put8(out, cell.note);
-  }
-  if (mask & 2) {
-    put8(out, cell.instrument);
-  }
-  if (mask & 4) {
-    put8(out, cell.volume);
-  }
-  if (mask & 8) {
-    put8(out, cell.effect);
-  }
-  if (mask & 16) {
-    put8(out, cell.param);
-  }
+// A field of fixed size, cut or padded with zero bytes.
+static void put_field(std::string text, size_t size) {
+  text.resize(size);
+  file += text;
 }
 
-void put_pattern(std::vector<unsigned char>& out, const Score& score, const Pattern& pattern) {
-  std::vector<unsigned char> packed;
-  for (const Cell& cell : pattern.cells) {
-    put_cell(packed, cell);
-  }
-  put32(out, 9);
-  put8(out, 0);
-  put16(out, pattern.rows);
-  put16(out, static_cast<int>(packed.size()));
-  out.insert(out.end(), packed.begin(), packed.end());
-  (void)score;
+static void put_header(const Score& score) {
+  file += "Extended Module: ";
+  put_field(score.title, 20);
+  put(0x1A, 1);
+  put_field(score.composer, 20); // the tracker's name: the format has no field for a composer
+  put(0x0104, 2);
+  put(header_size, 4);
+  put(score.order.size(), 2);
+  put(0, 2); // restart position
+  put(channel_count, 2);
+  put(score.patterns.size(), 2);
+  put(instrument_count, 2);
+  put(0, 2); // Amiga frequency table
+  put(ticks_per_row, 2);
+  put(module_tempo, 2);
+  put_field({score.order.begin(), score.order.end()}, order_table_size);
 }
 
-void put_envelope_points(std::vector<unsigned char>& out, const Envelope& env) {
-  for (int i = 0; i < 12; i++) {
-    put16(out, i < env.count ? env.x[i] : 0);
-    put16(out, i < env.count ? env.y[i] : 0);
-  }
-}
-
-void put_instrument(std::vector<unsigned char>& out, const Instrument& ins) {
-  put32(out, 263);
-  put_text(out, ins.name, 22);
-  put8(out, 0);
-  put16(out, 1);
-  put32(out, 40);
-  for (int i = 0; i < 96; i++) {
-    put8(out, 0);
-  }
-  put_envelope_points(out, ins.env);
-  put_envelope_points(out, Envelope());
-  put8(out, ins.env.count);
-  put8(out, 0);
-  put8(out, ins.env.sustain >= 0 ? ins.env.sustain : 0);
-  put8(out, 0);
-  put8(out, 0);
-  put8(out, 0);
-  put8(out, 0);
-  put8(out, 0);
-  int env_type = ins.env.count > 0 ? 1 : 0;
-  env_type |= (ins.env.count > 0 && ins.env.sustain >= 0) ? 2 : 0;
-  put8(out, env_type);
-  put8(out, 0);
-  put8(out, 0); // vibrato type: sine
-  put8(out, ins.vib_sweep);
-  put8(out, ins.vib_depth);
-  put8(out, ins.vib_rate);
-  put16(out, ins.fadeout);
-  for (int i = 0; i < 22; i++) {
-    put8(out, 0);
-  }
-
-  int bytes_per_sample = ins.bits == 16 ? 2 : 1;
-  long count = static_cast<long>(ins.data.size());
-  put32(out, count * bytes_per_sample);
-  put32(out, ins.looped ? ins.loop_start * bytes_per_sample : 0);
-  put32(out, ins.looped ? ins.loop_length * bytes_per_sample : 0);
-  put8(out, ins.volume);
-  put8(out, ins.xm_finetune);
-  put8(out, (ins.looped ? 1 : 0) | (ins.bits == 16 ? 0x10 : 0));
-  put8(out, ins.pan);
-  put8(out, ins.xm_relnote);
-  put8(out, 0);
-  put_text(out, ins.name, 22);
-
-  // Sample data is stored as differences from the previous sample.
-  int previous = 0;
-  for (int16_t s : ins.data) {
-    int value = ins.bits == 16 ? s : s / 256;
-    if (ins.bits == 16) {
-      put16(out, value - previous);
-    } else {
-      put8(out, value - previous);
+// A byte that says which fields are not empty, then those fields.
+static std::string packed_cell(const Cell& cell) {
+  std::string packed = "\x80";
+  int bit = 1;
+  for (int field : {cell.note, cell.voice, cell.volume, cell.effect, cell.parameter}) {
+    if (field != 0) {
+      packed[0] |= bit;
+      packed += static_cast<char>(field);
     }
+    bit *= 2;
+  }
+  return packed;
+}
+
+static void put_pattern(const Pattern& pattern) {
+  std::string cells;
+  for (size_t row = 0; row < pattern[0].size(); row++) {
+    for (const Track& track : pattern) {
+      cells += packed_cell(track[row]);
+    }
+  }
+  put(pattern_header_size, 4);
+  put(0, 1); // packing type
+  put(pattern[0].size(), 2);
+  put(cells.size(), 2);
+  file += cells;
+}
+
+static void put_instrument(const Instrument& instrument, const std::string& name) {
+  size_t start = file.size();
+  put(instrument_size, 4);
+  put_field(name, name_size);
+  put(0, 1); // type
+  put(1, 2); // samples
+  put(sample_header_size, 4);
+  put_field("", highest_note); // every note plays sample 0
+  for (const EnvelopePoint& point : instrument.envelope) {
+    put(point.tick, 2);
+    put(point.volume, 2);
+  }
+  put_field("", 2 * envelope_size - 4 * instrument.envelope.size()); // the unused points, and no panning envelope
+  put(instrument.envelope.size(), 1);
+  put_field("", 7); // panning points, sustain and loop points
+  put(1, 1);        // volume envelope on: without it a key-off would cut the sound dead
+  put(0, 2);        // panning envelope off, sine vibrato
+  put(vibrato_sweep, 1);
+  put(instrument.vibrato, 1);
+  put(vibrato_rate, 1);
+  put(is_drum(instrument) ? 0 : full_fade / instrument.release, 2);
+  file.resize(start + instrument_size);
+}
+
+static void put_sample(const Instrument& instrument, const Voice& voice) {
+  const Sample& sample = voice.sample;
+  bool loops = sample.loop_length > 0;
+  put(2 * sample.data.size(), 4);
+  put(loops ? 2 * (sample.data.size() - sample.loop_length) : 0, 4);
+  put(2 * sample.loop_length, 4);
+  put(full_volume, 1);
+  put(0, 1); // finetune
+  put(sample_16_bits | (loops ? sample_loops : 0), 1);
+  put(instrument.pan, 1);
+  // The relative note: the root, written with its shift, plays the sample at the rate it was made for.
+  put(std::lround(12 * std::log2(instrument.oversampling)) + middle_c - instrument.root - instrument.shift, 1);
+  put(0, 1);
+  put_field(voice.name, name_size);
+  int previous = 0;
+  for (int value : sample.data) {
+    put(value - previous, 2);
     previous = value;
   }
 }
 
-} // namespace
-
-std::vector<unsigned char> xm_write(const Score& score) {
-  std::vector<unsigned char> out;
-  put_text(out, "Extended Module: ", 17);
-  put_text(out, score.title, 20);
-  put8(out, 0x1A);
-  put_text(out, score.composer, 20);
-  put16(out, 0x0104);
-  put32(out, 276);
-  put16(out, static_cast<int>(score.order.size()));
-  put16(out, score.restart);
-  put16(out, score.channels);
-  put16(out, static_cast<int>(score.patterns.size()));
-  put16(out, static_cast<int>(score.instruments.size()));
-  put16(out, 0); // Amiga frequency table
-  put16(out, score.speed);
-  put16(out, score.tempo);
-  for (int i = 0; i < 256; i++) {
-    put8(out, i < static_cast<int>(score.order.size()) ? score.order[i] : 0);
-  }
+std::string xm_write(const Score& score) {
+  file.clear();
+  put_header(score);
   for (const Pattern& pattern : score.patterns) {
-    put_pattern(out, score, pattern);
+    put_pattern(pattern);
   }
-  for (const Instrument& ins : score.instruments) {
-    put_instrument(out, ins);
+  for (const Voice& voice : score.voices) {
+    put_instrument(score.instruments[voice.instrument], voice.name);
+    put_sample(score.instruments[voice.instrument], voice);
   }
-  return out;
+  for (size_t unused = score.voices.size(); unused < instrument_count; unused++) {
+    put(empty_instrument_size, 4);
+    put_field("", empty_instrument_size - 4);
+  }
+  return file;
 }

@@ -1,6 +1,6 @@
-// xm_write.h -- turns a parsed and synthesised Score into the bytes of an XM 1.04 file
+// xm_write.h -- a score and its samples as the bytes of an XM 1.04 file.
 #pragma once
-#include "score.h"
+#include "tools/modules/score.h"
 
-// Called by make_modules once per score, after synth_instruments: returns the whole file.
-std::vector<unsigned char> xm_write(const Score& score);
+// Called by make_module once every voice has its sample.
+std::string xm_write(const Score& score);
