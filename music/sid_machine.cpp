@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "music/psid_header.h"
@@ -28,7 +27,8 @@ struct SidMachine {
   sidplayfp engine;
 };
 
-static std::unique_ptr<SidMachine> machine;
+// A plain pointer: an exit while a tune plays must not destroy the machine under the audio thread.
+static SidMachine* machine;
 
 static int header_word(const uint8_t* image, int offset) { return image[offset] << 8 | image[offset + 1]; }
 
@@ -71,7 +71,7 @@ int sid_machine_load(const uint8_t* image, int length, int song_index) {
   if (!has_play_routine(image, length)) {
     return 0;
   }
-  machine = std::make_unique<SidMachine>(); // a reloaded one would keep the charge of its output filter
+  machine = new SidMachine; // a reloaded one would keep the charge of its output filter
   if (!read_tune(image, length, song_index) || !set_up_engine() || !machine->engine.load(&machine->tune)) {
     sid_machine_free();
     return 0;
@@ -89,4 +89,7 @@ void sid_machine_render(int16_t* samples, int count) {
   std::fill(samples + made, samples + count, 0);
 }
 
-void sid_machine_free() { machine.reset(); }
+void sid_machine_free() {
+  delete machine;
+  machine = nullptr;
+}

@@ -1,5 +1,6 @@
 // sound_capture.h -- what a player hands to the sound device, captured through SDL's disk driver and measured.
 #pragma once
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,6 +18,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+// The format that a player last asked a device for.
+extern SDL_AudioSpec requested_format;
 
 // Each test chooses its own driver and output file; the environment is put back after it.
 class SoundEnvironment : public ::testing::Test {

@@ -7,7 +7,7 @@
 #include "unit/music_fixtures.h"
 
 // The linker sends the players' calls here (--wrap): the disk driver's file does not tell rate and channels.
-static SDL_AudioSpec requested_format;
+SDL_AudioSpec requested_format;
 extern "C" decltype(SDL_OpenAudioDevice) __real_SDL_OpenAudioDevice;
 extern "C" SDL_AudioDeviceID __wrap_SDL_OpenAudioDevice(const char* name, int capture, const SDL_AudioSpec* want,
                                                         SDL_AudioSpec* have, int allowed_changes) {

@@ -133,12 +133,15 @@ TEST_F(TunePlayer, EachStartIsSilentUntilResumedAndThenPlaysTheSongFromItsBeginn
   EXPECT_TRUE(fake.log.empty()) << "an error box";
 }
 
-TEST_F(TunePlayer, PassesTheSongIndexOn) {
+TEST_F(TunePlayer, PlaysTheSongAskedForAt44100HertzMono) {
   Asset image = sid_image[2];
   std::vector<int16_t> expected = render_song(image, 1, sid_sample_rate);
   std::string path = use_disk();
   tune_start(image.data(), static_cast<int>(image.size()), 1);
   tune_resume();
+  EXPECT_EQ(requested_format.freq, 44100);
+  EXPECT_EQ(requested_format.channels, 1);
+  EXPECT_EQ(requested_format.format, AUDIO_S16SYS);
   EXPECT_LE(largest_difference(wait_for_sound(path, sid_sample_rate), expected), dither_tolerance);
 }
 

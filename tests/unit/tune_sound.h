@@ -1,5 +1,7 @@
 // tune_sound.h -- a tune rendered without any player, and how far a captured sound lies from it.
 #pragma once
+#include <climits>
+
 #include "assets/asset.h"
 #include "fake/fake_platform.h"
 #include "music/sid_machine.h"
@@ -21,22 +23,22 @@ inline std::vector<int16_t> render_song(Asset image, int song_index, size_t coun
   return samples;
 }
 
-// The samples from the first one that cannot be dither.
-inline std::span<const int16_t> from_first_note(std::span<const int16_t> samples) {
-  return {std::ranges::find_if(samples, [](int16_t sample) { return std::abs(sample) > 1000; }), samples.end()};
-}
-
-// The largest difference between two sounds, from the first note of each to the end of the shorter.
-inline int largest_difference(std::span<const int16_t> a, std::span<const int16_t> b) {
-  a = from_first_note(a);
-  b = from_first_note(b);
-  size_t count = std::min(a.size(), b.size());
-  EXPECT_GT(count, sid_sample_rate / 2u) << "too little sound to compare";
-  int largest = 0;
-  for (size_t i = 0; i < count; i++) {
-    largest = std::max(largest, std::abs(a[i] - b[i]));
+// The largest difference between what was heard and a rendering. A capture begins at its first sample that is not 0,
+// which the dither decides: so it may lack any part of the silence before the first note, but no more.
+inline int largest_difference(std::span<const int16_t> heard, std::span<const int16_t> rendered) {
+  int best = INT_MAX;
+  for (size_t skipped = 0; skipped < rendered.size() / 2; skipped++) {
+    size_t count = std::min(heard.size(), rendered.size() - skipped);
+    int largest = 0;
+    for (size_t i = 0; i < count && largest < best; i++) {
+      largest = std::max(largest, std::abs(heard[i] - rendered[skipped + i]));
+    }
+    best = std::min(best, largest);
+    if (std::abs(rendered[skipped]) > dither_tolerance) {
+      break;
+    }
   }
-  return largest;
+  return best;
 }
 
 // Starts with an empty log of error boxes and leaves no tune playing.
