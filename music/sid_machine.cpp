@@ -15,20 +15,16 @@
 // reSID's fast sampling folds the waveforms' overtones back as grit. The mean of four samples is nearly as clean as
 // its own resampling, in a fifth of the time.
 constexpr int oversampling = 4;
-// The chip powers up with a step in its output, which takes this long to die away. Our tunes wait for longer.
-constexpr int settling_samples = sid_sample_rate / 10;
+constexpr int settling_samples = sid_sample_rate * 85 / 1000;
 // Brings the tunes up to the loudness of the modules.
 constexpr int output_gain = 3;
 
-// In this order, the engine goes before the sound chip and the tune that it uses.
-struct SidMachine {
-  SidTune tune{nullptr};
-  ReSIDBuilder chips{"orvante"};
-  sidplayfp engine;
-};
-
-// A plain pointer: an exit while a tune plays must not destroy the machine under the audio thread.
-static SidMachine* machine;
+// Made once and kept: in libsidplayfp 2.4 only a process's first reSID chip has its 8580 filter fully initialised,
+// and later ones distort or mute the filtered voices. Plain pointers, so that an exit while a tune plays destroys
+// nothing under the audio thread.
+static ReSIDBuilder* chips;
+static sidplayfp* engine;
+static SidTune* tune;
 
 static int header_word(const uint8_t* image, int offset) { return image[offset] << 8 | image[offset + 1]; }
 
@@ -41,18 +37,22 @@ static bool has_play_routine(const uint8_t* image, int length) {
 static bool read_tune(const uint8_t* image, int length, int song_index) {
   std::vector<uint8_t> copy(image, image + length);
   std::fill_n(&copy[psid_speed], 4, 0); // no CIA timing: the play routine runs at the frame rate
-  machine->tune.read(copy.data(), length);
-  if (!machine->tune.getStatus()) {
+  tune = new SidTune(copy.data(), length);
+  if (!tune->getStatus()) {
     return false;
   }
-  machine->tune.selectSong((song_index & 0xFF) + 1);
+  tune->selectSong((song_index & 0xFF) + 1);
   return true;
 }
 
 // PAL whatever the file asks for, and the later sound chip, whose filter the tunes are written for.
 static bool set_up_engine() {
-  machine->chips.create(1);
-  SidConfig config = machine->engine.config();
+  if (engine == nullptr) {
+    engine = new sidplayfp;
+    chips = new ReSIDBuilder("orvante");
+    chips->create(1);
+  }
+  SidConfig config = engine->config();
   config.frequency = sid_sample_rate * oversampling;
   config.playback = SidConfig::MONO;
   config.samplingMethod = SidConfig::INTERPOLATE;
@@ -61,9 +61,16 @@ static bool set_up_engine() {
   config.forceC64Model = true;
   config.defaultSidModel = SidConfig::MOS8580;
   config.powerOnDelay = 0;
-  config.sidEmulation = &machine->chips;
-  return machine->chips.getStatus() && machine->engine.config(config) &&
-         machine->engine.fastForward(100 * oversampling);
+  config.sidEmulation = chips;
+  return chips->getStatus() && engine->config(config) && engine->fastForward(100 * oversampling);
+}
+
+// Runs the machine unheard for about 0.1 s, while the step that the chip's output takes at a reset dies away.
+// Our tunes wait for longer than that before their first note.
+static void settle() {
+  engine->play(nullptr, 0); // drops what the last tune left in the chip's buffer, and takes some 20 ms
+  int16_t unheard[settling_samples];
+  sid_machine_render(unheard, settling_samples);
 }
 
 int sid_machine_load(const uint8_t* image, int length, int song_index) {
@@ -71,18 +78,16 @@ int sid_machine_load(const uint8_t* image, int length, int song_index) {
   if (!has_play_routine(image, length)) {
     return 0;
   }
-  machine = new SidMachine; // a reloaded one would keep the charge of its output filter
-  if (!read_tune(image, length, song_index) || !set_up_engine() || !machine->engine.load(&machine->tune)) {
+  if (!set_up_engine() || !read_tune(image, length, song_index) || !engine->load(tune)) {
     sid_machine_free();
     return 0;
   }
-  int16_t unheard[settling_samples];
-  sid_machine_render(unheard, settling_samples);
+  settle();
   return 1;
 }
 
 void sid_machine_render(int16_t* samples, int count) {
-  int made = static_cast<int>(machine->engine.play(samples, count));
+  int made = static_cast<int>(engine->play(samples, count));
   for (int i = 0; i < made; i++) {
     samples[i] = static_cast<int16_t>(std::clamp(samples[i] * output_gain, INT16_MIN, INT16_MAX));
   }
@@ -90,6 +95,9 @@ void sid_machine_render(int16_t* samples, int count) {
 }
 
 void sid_machine_free() {
-  delete machine;
-  machine = nullptr;
+  if (tune != nullptr) {
+    engine->load(nullptr);
+    delete tune;
+    tune = nullptr;
+  }
 }

@@ -17,7 +17,7 @@ const uint8_t tune_code[] = {
     0xA9, 0x00, 0x8D, 0x18, 0xD4,                               // 1004 other songs: volume 0
     0x60,                                                       // 1009 RTS
     0xA9, 0x0F, 0x8D, 0x18, 0xD4,                               // 100A volume 15
-    0xA9, 0x00, 0x8D, 0x05, 0xD4,                               //      attack 0, decay 0
+    0xA9, 0x08, 0x8D, 0x04, 0xD4,                               //      oscillator to zero
     0xA9, 0xF0, 0x8D, 0x06, 0xD4,                               //      sustain 15, release 0
     0xA9, 0x00, 0x8D, 0x00, 0xD4,                               //      frequency $1D00
     0xA9, 0x1D, 0x8D, 0x01, 0xD4, 0xA9, 0x00, 0x8D, 0x02, 0xD4, //      pulse width $800
@@ -115,7 +115,7 @@ TEST_F(TunePlayer, StopBeforeAnyTuneDoesNothing) {
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
-// The second round shows anything that the first left behind: a buffer position, a tone's phase, a filter's charge.
+// The second round shows anything that the first left behind: a buffer position, the call counter, unplayed samples.
 TEST_F(TunePlayer, EachStartIsSilentUntilResumedAndThenPlaysTheSongFromItsBeginning) {
   std::vector<uint8_t> image = psid_build(PsidHeader{});
   std::vector<int16_t> expected = render_song(image, 0, two_seconds);
