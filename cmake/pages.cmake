@@ -23,7 +23,7 @@ set(page_sources
   content/pages/slot15_music.txt
   content/pages/slot16_interviews.txt
   content/pages/slot17_naming.txt
-  content/pages/slot19_placeholder.txt
+  content/pages/slot19_empty.txt
   content/pages/slot20_article.txt)
 
 set(chart_forms
