@@ -10,13 +10,13 @@ function(add_tool name)
   target_link_libraries(${name} PRIVATE tool_common)
 endfunction()
 
-# make_asset(OUTPUT FILE... COMMAND TOOL ARG... DEPENDS FILE...): runs a tool from the repository's
-# root, so that its error messages name the sources as an editor sees them.
+# make_asset(OUTPUT FILE... COMMAND TOOL ARG... DEPENDS FILE... [DEPFILE FILE]): runs a tool from the
+# repository's root, so that its error messages name the sources as an editor sees them.
 function(make_asset)
-  cmake_parse_arguments(PARSE_ARGV 0 asset "" "" "OUTPUT;COMMAND;DEPENDS")
+  cmake_parse_arguments(PARSE_ARGV 0 asset "" "DEPFILE" "OUTPUT;COMMAND;DEPENDS")
   list(GET asset_COMMAND 0 tool)
   add_custom_command(OUTPUT ${asset_OUTPUT} COMMAND ${asset_COMMAND} DEPENDS ${tool} ${asset_DEPENDS}
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} VERBATIM)
+    DEPFILE "${asset_DEPFILE}" WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} VERBATIM)
 endfunction()
 
 add_tool(embed tools/common/embed.cpp)

@@ -1,6 +1,7 @@
 // analyzer.cpp -- the spectrum analyzer's bars: fed from the heard module cells, drawn under the status scroll.
 #include "reader/analyzer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "music/module_player.h"
@@ -23,8 +24,11 @@ static constexpr int analyzer_row_colours[analyzer_row_count][2] = {
 };
 static_assert(analyzer_first_row + analyzer_row_count - 1 == analyzer_base);
 
-static constexpr int analyzer_first_note = 45; // bar i stands for note i + 45
-static constexpr int analyzer_left = 157;      // bar i's columns start one past 157 + i * pitch
+static constexpr int analyzer_first_note = 45;                 // bar i stands for note i + 45
+static constexpr int analyzer_left = 157;                      // bar i's columns start one past 157 + i * pitch
+constexpr int note_push = 4, neighbour_push = 3, bar_fall = 2; // pixels per frame
+constexpr int bar_ceiling = analyzer_base - 16;
+constexpr int row_shift[] = {0, 2}; // by skin
 
 void init_analyzer_colours() {
   for (int r = 0; r < analyzer_row_count; r++) {
@@ -36,9 +40,6 @@ void init_analyzer_colours() {
 void init_analyzer_bars() {
   bar_count = analyzer_max_bars;
   bar_pitch = 12;
-  for (double& pos : bar_pos) {
-    pos = 0.0;
-  }
   reset_analyzer();
 }
 
@@ -53,31 +54,24 @@ void feed_analyzer() {
     int note = module_channel_cell(c) & 0xFF;
     int b = note - analyzer_first_note;
     if (b > 0 && b < bar_count - 1) {
-      bar_pos[b] -= 4;
-      bar_pos[b - 1] -= 3;
-      bar_pos[b + 1] -= 3;
+      bar_pos[b] -= note_push;
+      bar_pos[b - 1] -= neighbour_push;
+      bar_pos[b + 1] -= neighbour_push;
     }
   }
 }
 
 void draw_analyzer() {
-  int shift = skin == skin_grunge ? 0 : 2;
+  int shift = for_skin(row_shift);
   const int* colours = skin == skin_grunge ? analyzer_colours1 : analyzer_colours2;
   for (int i = 0; i < bar_count; i++) {
-    if (bar_pos[i] < analyzer_base - 16) {
-      bar_pos[i] = analyzer_base - 16;
-    }
+    bar_pos[i] = std::max<double>(bar_pos[i], bar_ceiling);
     if (bar_pos[i] <= analyzer_base) {
-      bar_pos[i] += 2;
+      bar_pos[i] += bar_fall;
     }
     int left = analyzer_left + i * bar_pitch + 1;
-    int right = analyzer_left + i * bar_pitch + bar_pitch - 1;
     for (int j = static_cast<int>(std::floor(bar_pos[i])); j <= analyzer_base; j++) {
-      uint32_t colour = static_cast<uint32_t>(colours[j]);
-      uint32_t* row = screen + (j + shift) * screen_width;
-      for (int x = left; x <= right; x++) {
-        row[x] = colour;
-      }
+      std::fill_n(&screen[(j + shift) * screen_width + left], bar_pitch - 1, colours[j]);
     }
   }
 }

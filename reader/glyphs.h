@@ -19,9 +19,8 @@ constexpr int colour_sky_blue = 25;
 constexpr int shade_rows = 257;   // palette index 0..256; row 256 stays black
 constexpr int shade_columns = 31; // colour variant 0..30; column 0 stays black
 
-// The font image, one palette index per byte, same layout as text_font_bitmap; the last
-// element is spare.
-extern uint8_t text_font_pixels[text_font_w * text_font_h + 1];
+// The font image, one palette index per byte, same layout as text_font_bitmap.
+extern uint8_t text_font_pixels[text_font_w * text_font_h];
 // 0x00RRGGBB for palette index p and colour variant v at p * shade_columns + v.
 extern uint32_t shade_table[shade_rows * shade_columns];
 

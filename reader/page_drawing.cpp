@@ -2,6 +2,8 @@
 #include "reader/page_drawing.h"
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -34,32 +36,10 @@ static constexpr BarColours bar_colours[8] = {
 };
 
 int decor_style(std::string_view decor) {
-  size_t i = 0;
-  while (i < decor.size() && decor[i] == ' ') {
-    i++;
-  }
-  long double sign = 1.0L;
-  if (i < decor.size() && (decor[i] == '-' || decor[i] == '+')) {
-    sign = decor[i] == '-' ? -1.0L : 1.0L;
-    i++;
-  }
-  long double value = 0.0L;
-  while (i < decor.size() && decor[i] >= '0' && decor[i] <= '9') {
-    value = value * 10.0L + (decor[i] - '0');
-    i++;
-  }
-  if (i < decor.size() && decor[i] == '.') {
-    long double scale = 0.1L;
-    for (i++; i < decor.size() && decor[i] >= '0' && decor[i] <= '9'; i++) {
-      value += (decor[i] - '0') * scale;
-      scale /= 10.0L;
-    }
-  }
-  long double rounded = std::nearbyint(sign * value);
-  if (rounded > 1e6L || rounded < -1e6L) {
-    return 0;
-  }
-  return static_cast<int>(rounded);
+  decor.remove_prefix(std::min(decor.find_first_not_of(" +"), decor.size()));
+  double number = 0;
+  std::from_chars(decor.data(), decor.data() + decor.size(), number, std::chars_format::fixed);
+  return std::abs(number) < INT_MAX ? std::lrint(number) : 0;
 }
 
 // The rainbow's colours by column of the bar. All bars of a frame share them.

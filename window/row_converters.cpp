@@ -3,16 +3,6 @@
 
 #include "window/row_kernels.h"
 
-namespace {
-
-// True when the display's format has exactly these bits and masks.
-bool format_is(int bits, uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask, int row_bits, uint32_t row_red,
-               uint32_t row_green, uint32_t row_blue) {
-  return bits == row_bits && red_mask == row_red && green_mask == row_green && blue_mask == row_blue;
-}
-
-} // namespace
-
 void convert_row_copy(const uint32_t* source, uint8_t* destination, int pixels) {
   copy_bytes_mmx(destination, reinterpret_cast<const uint8_t*>(source), pixels * 4);
 }
@@ -45,30 +35,25 @@ void convert_row_swap555(const uint32_t* source, uint8_t* destination, int pixel
   pack555_swap_mmx(destination, source, pixels);
 }
 
+struct DisplayFormat {
+  int bits;
+  uint32_t red_mask, green_mask, blue_mask;
+  RowConverter converter;
+};
+
+static constexpr DisplayFormat display_formats[] = {
+    {32, 0xFF0000, 0xFF00, 0xFF, convert_row_copy}, {32, 0xFF, 0xFF00, 0xFF0000, convert_row_swap32},
+    {24, 0xFF0000, 0xFF00, 0xFF, convert_row_24},   {24, 0xFF, 0xFF00, 0xFF0000, convert_row_swap24},
+    {16, 0xF800, 0x7E0, 0x1F, convert_row_565},     {16, 0x1F, 0x7E0, 0xF800, convert_row_swap565},
+    {16, 0x7C00, 0x3E0, 0x1F, convert_row_555},     {16, 0x1F, 0x3E0, 0x7C00, convert_row_swap555},
+};
+
 RowConverter screen_pick_converter(int bits, uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask) {
-  if (format_is(bits, red_mask, green_mask, blue_mask, 32, 0xFF0000, 0xFF00, 0xFF)) {
-    return convert_row_copy;
-  }
-  if (format_is(bits, red_mask, green_mask, blue_mask, 32, 0xFF, 0xFF00, 0xFF0000)) {
-    return convert_row_swap32;
-  }
-  if (format_is(bits, red_mask, green_mask, blue_mask, 24, 0xFF0000, 0xFF00, 0xFF)) {
-    return convert_row_24;
-  }
-  if (format_is(bits, red_mask, green_mask, blue_mask, 24, 0xFF, 0xFF00, 0xFF0000)) {
-    return convert_row_swap24;
-  }
-  if (format_is(bits, red_mask, green_mask, blue_mask, 16, 0xF800, 0x7E0, 0x1F)) {
-    return convert_row_565;
-  }
-  if (format_is(bits, red_mask, green_mask, blue_mask, 16, 0x1F, 0x7E0, 0xF800)) {
-    return convert_row_swap565;
-  }
-  if (format_is(bits, red_mask, green_mask, blue_mask, 16, 0x7C00, 0x3E0, 0x1F)) {
-    return convert_row_555;
-  }
-  if (format_is(bits, red_mask, green_mask, blue_mask, 16, 0x1F, 0x3E0, 0x7C00)) {
-    return convert_row_swap555;
+  for (const DisplayFormat& format : display_formats) {
+    if (format.bits == bits && format.red_mask == red_mask && format.green_mask == green_mask &&
+        format.blue_mask == blue_mask) {
+      return format.converter;
+    }
   }
   return nullptr;
 }

@@ -1,7 +1,8 @@
-// test_content.cpp -- the compiled-in pages keep the line and page format and their slot's shape.
+// test_content.cpp -- the compiled-in pages keep the line and page format and the forms that they share.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -63,7 +64,6 @@ TEST_F(ContentTables, SlotsZeroAndEighteenHoldNothing) {
 // page added later is held to them too.
 TEST_F(ContentTables, EveryWrittenPageKeepsTheLineFormat) {
   const std::string plain(80, '1');
-  int over_80 = 0; // lines with an unshown 81st character, over the whole issue
   for (int slot = 0; slot <= content_max_page; slot++) {
     if (!slot_has_any_string(slot)) {
       continue;
@@ -89,15 +89,10 @@ TEST_F(ContentTables, EveryWrittenPageKeepsTheLineFormat) {
       ASSERT_EQ(page_font[line][slot].size(), 80u);
       ASSERT_EQ(decor.size(), 1u);
       EXPECT_TRUE(decor[0] >= '0' && decor[0] <= '9');
-      EXPECT_LE(text.size(), 81u);
-      if (text.size() == 81) {
-        EXPECT_EQ(text[80], ' ') << "an 81st character must be a blank";
-        over_80++;
-      }
+      EXPECT_LE(text.size(), 80u);
       EXPECT_NE(text.substr(0, 5), "<END>");
     }
   }
-  EXPECT_LE(over_80, 6);
 }
 
 // The codes and characters the issue is written with.
@@ -117,8 +112,7 @@ TEST_F(ContentTables, EveryWrittenPageUsesOnlyTheIssuesCodesAndCharacters) {
       std::string_view text = page_text[line][slot];
       for (size_t k = 0; k < text.size(); k++) {
         unsigned char c = static_cast<unsigned char>(text[k]);
-        bool logo_gap = slot == 4 && c == 4;
-        EXPECT_TRUE(char_in_issue_set(c) || logo_gap) << "character " << int(c) << " at " << k;
+        EXPECT_TRUE(char_in_issue_set(c)) << "character " << int(c) << " at " << k;
       }
       // A decorated line is a blank line; only the help page's headings stand on their bar.
       bool help_heading = slot == 10 && decor == '4';
@@ -129,126 +123,94 @@ TEST_F(ContentTables, EveryWrittenPageUsesOnlyTheIssuesCodesAndCharacters) {
   }
 }
 
-struct SlotShape {
-  int slot;
-  int lines;           // lines written, end marker included
-  int marker;          // -1: nothing written
-  const char* colours; // every colour code on the lines before the marker, in code order
-  const char* fonts;
-  std::map<char, int> decorated; // decoration style -> number of lines
-};
-
-// The slots written so far; a new page adds its row here.
-const SlotShape slot_shapes[] = {
-    {0, 0, -1, "", "", {}},   {11, 48, 47, "1289DMNPQR", "12", {}}, {18, 0, -1, "", "", {}}, {19, 4, 3, "1", "1", {}},
-    {20, 6, 5, "1", "1", {}},
-};
-
-TEST_F(ContentTables, WrittenSlotsHaveTheirShape) {
-  for (const SlotShape& shape : slot_shapes) {
-    SCOPED_TRACE("slot " + std::to_string(shape.slot));
-    EXPECT_EQ(first_marker(shape.slot), shape.marker);
-    int written = 0;
-    while (written <= content_max_line && !page_colour[written][shape.slot].empty()) {
-      written++;
-    }
-    EXPECT_EQ(written, shape.lines);
-    std::set<char> colours;
-    std::set<char> fonts;
-    std::map<char, int> decorated;
-    for (int line = 0; line < shape.marker; line++) {
-      colours.insert(page_colour[line][shape.slot].begin(), page_colour[line][shape.slot].end());
-      fonts.insert(page_font[line][shape.slot].begin(), page_font[line][shape.slot].end());
-      char decor = page_decor[line][shape.slot][0];
-      if (decor != '0') {
-        decorated[decor]++;
-      }
-    }
-    EXPECT_EQ(std::string(colours.begin(), colours.end()), shape.colours);
-    EXPECT_EQ(std::string(fonts.begin(), fonts.end()), shape.fonts);
-    EXPECT_EQ(decorated, shape.decorated);
-  }
-}
-
-// Slot 19 is three empty lines before its marker.
-TEST_F(ContentTables, SlotNineteenIsThreeEmptyLines) {
-  for (int line = 0; line < 3; line++) {
-    EXPECT_TRUE(page_text[line][19].empty()) << "line " << line;
-    EXPECT_EQ(page_colour[line][19], std::string(80, '1'));
-  }
-}
-
-// The editorial's forms: a ten-line frame of full blocks over columns 4 to 78, then prose
-// whose lines start with a blank and whose full lines are justified to 79 characters.
-TEST_F(ContentTables, EditorialHasAFramedTitleAndJustifiedProse) {
-  const int slot = 11;
-  int top = -1;
-  for (int line = 0; line < 47 && top < 0; line++) {
-    if (page_text[line][slot].find('\xDB') != std::string_view::npos) {
-      top = line;
-    }
-  }
-  ASSERT_GE(top, 1);
-  EXPECT_LE(top, 5) << "a page opens with one to five empty lines";
-  const std::string full = std::string(3, ' ') + std::string(75, '\xDB');
-  EXPECT_EQ(page_text[top][slot], full);
-  EXPECT_EQ(page_text[top + 9][slot], full);
-  for (int line = top + 1; line < top + 9; line++) {
-    std::string_view text = page_text[line][slot];
-    ASSERT_EQ(text.size(), 78u) << "line " << line;
-    EXPECT_EQ(text.substr(0, 4), "   \xDB") << "line " << line;
-    EXPECT_EQ(text[77], '\xDB') << "line " << line;
-  }
-  int justified = 0;
-  for (int line = top + 10; line < 47; line++) {
-    std::string_view text = page_text[line][slot];
-    std::string_view next = page_text[line + 1][slot];
-    if (text.empty() || page_font[line][slot][1] != '2') {
-      continue;
-    }
-    SCOPED_TRACE("line " + std::to_string(line));
-    EXPECT_EQ(text[0], ' ');
-    EXPECT_NE(text[1], ' ');
-    EXPECT_LE(text.size(), 79u);
-    bool paragraph_goes_on = !next.empty() && page_font[line + 1][slot][1] == '2';
-    if (paragraph_goes_on) {
-      EXPECT_EQ(text.size(), 79u) << "a full line is justified to 79 characters";
-      EXPECT_EQ(text.find("   "), std::string_view::npos) << "gaps widen to two blanks";
-      justified++;
-    }
-  }
-  EXPECT_GT(justified, 10);
-}
-
-// Names stand out from the prose in their own colour, character by character and across the
-// blank inside a name, while the words around them keep the paragraph's colour.
-TEST_F(ContentTables, EditorialPicksOutNamesInTheirOwnColour) {
-  struct Name {
-    const char* text;
-    char colour;
+// A page that is shorter than the text area must not scroll, and a longer one must have room to.
+TEST_F(ContentTables, PagesHaveTheirPlannedLengthAndBars) {
+  struct Plan {
+    int slot;
+    int lines; // kept to within a tenth
+    const char* bar_styles;
   };
-  const Name names[] = {{"Kestrel Foundry", '8'},
-                        {"Ysolde Karr", 'P'},
-                        {"Harlan Dusk", 'P'},
-                        {"Lanterns of Ozmir", '9'},
-                        {"The Orvante Preview", 'Q'}};
-  for (const Name& name : names) {
-    SCOPED_TRACE(name.text);
-    const size_t length = std::string_view(name.text).size();
-    bool found = false;
-    for (int line = 0; line < 47 && !found; line++) {
-      size_t at = page_text[line][11].find(name.text);
-      if (at == std::string_view::npos) {
-        continue;
-      }
-      found = true;
-      std::string_view colour = page_colour[line][11];
-      for (size_t k = at; k < at + length; k++) {
-        EXPECT_EQ(colour[k], name.colour) << "column " << k + 1;
-      }
-      EXPECT_EQ(colour[at - 1], '2') << "the prose colour before the name";
-      EXPECT_EQ(colour[at + length], '2') << "the prose colour after the name";
+  const Plan plans[] = {{1, 35, "3"}, {2, 35, "8"},   {3, 64, "1"},  {4, 1400, "8"}, {5, 53, "7"},
+                        {6, 39, "8"}, {7, 23, "4"},   {8, 183, "5"}, {9, 54, "8"},   {10, 117, "24"},
+                        {11, 47, ""}, {12, 411, "8"}, {13, 87, "2"}, {14, 53, "8"},  {15, 110, "8"},
+                        {16, 7, "8"}, {17, 257, "8"}, {19, 3, ""},   {20, 5, ""}};
+  for (const Plan& plan : plans) {
+    SCOPED_TRACE("slot " + std::to_string(plan.slot));
+    int length = first_marker(plan.slot);
+    EXPECT_NEAR(length, plan.lines, plan.lines / 10.0);
+    EXPECT_TRUE(plan.lines < 33 ? length < 33 : length >= 35) << length << " lines";
+    std::set<char> styles;
+    for (int line = 0; line < length; line++) {
+      styles.insert(page_decor[line][plan.slot][0]);
     }
-    EXPECT_TRUE(found);
+    styles.erase('0');
+    EXPECT_EQ(std::string(styles.begin(), styles.end()), plan.bar_styles);
+  }
+}
+
+// The text area hides a long page's first two lines and cuts its last.
+TEST_F(ContentTables, LongPagesKeepTheirTextClearOfTheEdges) {
+  for (int slot = 0; slot <= content_max_page; slot++) {
+    if (int length = first_marker(slot); length >= 33) {
+      for (int line : {0, 1, length - 1}) {
+        EXPECT_EQ(page_text[line][slot], "") << "slot " << slot << " line " << line;
+      }
+    }
+  }
+}
+
+TEST_F(ContentTables, BlockTitlesStandCentredInTheirFrame) {
+  const char block = '\xDB';
+  const std::string edge = "   " + std::string(75, block);
+  for (int slot : {10, 11, 13, 14, 15}) {
+    SCOPED_TRACE("slot " + std::to_string(slot));
+    int top = 0;
+    while (top < 5 && page_text[top][slot].empty()) {
+      top++;
+    }
+    EXPECT_EQ(page_text[top][slot], edge);
+    EXPECT_EQ(page_text[top + 9][slot], edge);
+    size_t left = 80;
+    size_t right = 80;
+    for (int line = top + 1; line < top + 9; line++) {
+      std::string_view text = page_text[line][slot];
+      ASSERT_TRUE(text.size() == 78 && text.starts_with("   \xDB") && text.ends_with(block)) << "line " << line;
+      std::string_view inside = text.substr(4, 73);
+      if (inside.find(block) != std::string_view::npos) {
+        left = std::min(left, inside.find(block));
+        right = std::min(right, inside.size() - 1 - inside.rfind(block));
+      }
+    }
+    EXPECT_NEAR(left, right, 1);
+  }
+}
+
+TEST_F(ContentTables, OverviewsHaveAHeadlineBetweenRainbows) {
+  for (int slot : {2, 6, 9}) {
+    SCOPED_TRACE("slot " + std::to_string(slot));
+    int line = 1;
+    while (line < 7 && page_text[line][slot].empty()) {
+      line++;
+    }
+    std::string headline(page_text[line][slot]);
+    EXPECT_TRUE(headline.size() == 79 && std::regex_match(headline, std::regex(" -- [^a-z]+ -+"))) << headline;
+    EXPECT_EQ(page_decor[line - 1][slot], "8");
+    EXPECT_EQ(page_decor[line + 1][slot], "8");
+  }
+}
+
+// On these pages all that is set in the regular font is running text.
+TEST_F(ContentTables, RunningTextIsJustifiedWithNarrowGaps) {
+  for (int slot : {2, 6, 9, 11, 14}) {
+    int full_lines = 0;
+    for (int line = 0; line < first_marker(slot); line++) {
+      std::string_view text = page_text[line][slot];
+      if (!text.empty() && page_font[line][slot][1] == '2' && !page_text[line + 1][slot].empty()) {
+        EXPECT_TRUE(text.size() == 79 && text.find_first_not_of(' ') == 1 && text.find("   ") == text.npos)
+            << "slot " << slot << ": " << text;
+        full_lines++;
+      }
+    }
+    EXPECT_GT(full_lines, 10) << "slot " << slot;
   }
 }

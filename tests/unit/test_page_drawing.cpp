@@ -20,7 +20,7 @@ class PageDrawingTest : public ::testing::Test {
 protected:
   void SetUp() override {
     build_shade_table();
-    for (int line = 0; line <= 5000; line++) {
+    for (int line = 0; line < 5000; line++) {
       set_line(line, "", "");
     }
     for (uint32_t& pixel : screen) {

@@ -3,7 +3,10 @@
 # manager: the error box, switching to another window and back, and the signals.
 source "$(dirname "$0")/xvfb_lib.sh"
 
-window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
+title="CODED BY BRANTLEFOX :-)"
+
+# Prints the id of the window, when it is on the screen.
+window_named() { xwininfo -name "$1" 2>/dev/null | awk '/Window id/ { id = $4 } /IsViewable/ { print id }' | grep .; }
 no_window_named() { ! window_named "$1" >/dev/null; }
 has_focus() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; }
 
@@ -30,7 +33,7 @@ box_shows_after_tune_key() {
 
 click_ok() {
   local box
-  box=$(window_named '^Error$')
+  box=$(window_named Error)
   eval "$(xdotool getwindowgeometry --shell "$box")"
   xdotool mousemove --window "$box" $((WIDTH / 2)) $((HEIGHT - 25)) click 1
 }
@@ -52,14 +55,15 @@ for manager in none openbox; do
   done
   kill -TERM $program
   expect_exit 143
-  wait_for "the box to go with the program ($manager)" no_window_named '^(Error|CODED BY.*)$'
+  wait_for "the box to go with the program ($manager)" no_window_named Error
+  wait_for "the window to go ($manager)" no_window_named "$title"
 
   start "$build/orvante"
   wait_for "the intro ($manager)" intro_moves
   xmessage -title other other 2>/dev/null &
-  xdotool windowfocus "$(wait_for "another window" window_named '^other$')"
+  xdotool windowfocus "$(wait_for "another window" window_named other)"
   wait_for "the frames to stop ($manager)" picture_stands
-  xdotool windowraise "$(window_named '^CODED BY')" windowfocus "$(window_named '^CODED BY')"
+  xdotool windowraise "$(window_named "$title")" windowfocus "$(window_named "$title")"
   wait_for "the frames to resume ($manager)" intro_moves
   kill -INT $program
   expect_exit 130

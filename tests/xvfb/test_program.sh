@@ -1,62 +1,95 @@
 #!/usr/bin/env bash
-# test_program.sh -- the whole program: without a display it ends at once with -1; under Xvfb it
-# shows the editorial, scrolls with the wheel and the Down key, and Escape ends it with 0.
-set -euo pipefail
-build=$1
+# test_program.sh -- a walk through the real program as a user would take it, on a wide screen, with
+# the sound going into a file; then the short ways out, and a start without a display.
 source "$(dirname "$0")/xvfb_lib.sh"
-work=$(mktemp -d)
-PROGRAM_PID=""
-trap '[ -n "$PROGRAM_PID" ] && kill $PROGRAM_PID 2>/dev/null; stop_xvfb; rm -rf "$work"' EXIT
+sound=$work/sound
 
-# No display at all: exit code -1 (255) straight away, before any sound.
-set +e
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 20 "$build/orvante" \
-  >"$work/nodisplay.txt" 2>&1
-code=$?
-set -e
-[ "$code" = 255 ] || fail "without a display the program ended with $code, not -1"
+# A stretch of sound without its zero bytes, so that the silence before it and any gaps do not count.
+fingerprint() { tr -d '\0' | head -c 60000 | md5sum; }
 
-# text_area_is LINE PIXEL...: the screen's text area matches the page drawn at one of the
-# given scroll positions (pairs of line and pixel offset), within a few seconds.
-text_area_is() {
-  local tries
-  for tries in $(seq 40); do
-    import -window root "$work/shot.png"
-    convert "$work/shot.png" -crop 800x377+0+193 +repage "$work/area.ppm"
-    local pairs=("$@") i
-    for ((i = 0; i < ${#pairs[@]}; i += 2)); do
-      "$build/tests/render_text_area" 11 "${pairs[i]}" "${pairs[i+1]}" "$work/want.ppm"
-      if [ "$(compare -metric AE "$work/area.ppm" "$work/want.ppm" null: 2>&1 || true)" = "0" ]; then
-        MATCHED="${pairs[i]} ${pairs[i+1]}"
-        return 0
-      fi
-    done
-    sleep 0.25
+# sounds_like module|tune NUMBER: the sound device got the opening of that piece, and that is not silence.
+sounds_like() {
+  local wav=$work/$1$2.wav
+  [ -e "$wav" ] || "$build/render_music" "$1" "$2" 3 "$wav"
+  (($(tr -d '\0\377' <"$wav" | wc -c) > 60000)) || fail "$1 $2 is all but silent"
+  [ -e "$sound" ] && [ "$(fingerprint <"$sound")" = "$(tail -c +45 "$wav" | fingerprint)" ]
+}
+
+finds_tune() {
+  for tune in {1..12}; do
+    sounds_like tune "$tune" && return
   done
   return 1
 }
 
-start_xvfb 24
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$build/orvante" >"$work/out.txt" 2>&1 &
-PROGRAM_PID=$!
+sound_device_closed() { ! find "/proc/$program/fd" -lname "$sound" 2>/dev/null | grep -q .; }
 
-text_area_is 0 0 || fail "the editorial is not on the screen at its top"
+pixel_is() { look && [ "$(pixel "$1" "$2")" = "$3" ]; }
+
+start_program() {
+  start SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound" "$build/orvante"
+  wait_for "the intro" intro_shows
+}
+
+start_xvfb 1920 1200 24
+start_program
+wait_for "one of the twelve tunes" finds_tune
+other_tune=$((tune % 12 + 1))
+xdotool key "F$other_tune"
+wait_for "tune $other_tune" sounds_like tune $other_tune
+
+xdotool click 1
+wait_for "the editorial" page_shows '^355: Welcome to issue 44\.'
+wait_for "module 1" sounds_like module 1
+
+# The wheel moves the text by four lines of 12 rows, a tap of an arrow key by half a line.
 xdotool click 5 click 5
-text_area_is 8 0 || fail "two wheel turns toward the user did not move the page by 8 lines"
+wait_for "two notches down" page_shows '^259: Welcome to issue 44\.'
 xdotool click 4
-text_area_is 4 0 || fail "a wheel turn away from the user did not move the page back by 4 lines"
-# A Down press moves the text by 6 pixels in each frame that sees it.
-xdotool key Down
-text_area_is 5 6 5 12 6 6 6 12 || fail "the Down key did not scroll"
-# Escape counts when it is down at the frame's poll and went down since the last one: hold it
-# as a person does, not for a few milliseconds between two frames.
-xdotool keydown Escape
-sleep 0.2
-xdotool keyup Escape
-set +e
-wait $PROGRAM_PID
-code=$?
-set -e
-PROGRAM_PID=""
-[ "$code" = 0 ] || fail "Escape ended the program with $code, not 0"
-echo "program test passed"
+wait_for "one notch up" page_shows '^307: Welcome to issue 44\.'
+xdotool key --delay 0 Down
+wait_for "half a line down" page_shows '^301: Welcome to issue 44\.'
+
+click 300 78
+wait_for "the credits" page_shows ': Harlan Dusk writes the editorial'
+click 80 75 # CHARTS
+click 300 66
+wait_for "the monthly chart" page_shows ': 1\. Kestrel Foundry\.+ 156\.3 '
+click 700 100 # HELP
+wait_for "the help page" page_shows ': You found the HELP button'
+click 700 75 # RULES
+wait_for "the rules" page_shows ': WHAT WE COUNT'
+
+point 783 210
+wait_for "the end of the page change" pointer_shows 783 210
+xdotool key End
+wait_for "the end of the rules" page_shows 'what Ysolde says\.'
+xdotool mousedown 1
+point 760 316
+xdotool mouseup 1
+wait_for "the middle of the rules" page_shows ': REJECTED: SOMEBODY ELSE GOT THERE'
+
+wait_for "the text area of Grunge" pixel_is 25 400 000000
+xdotool key F2
+wait_for "the text area of Carbon" pixel_is 25 400 040204
+
+click 100 141 # MUSIC 2
+wait_for "module 2" sounds_like module 2
+click 730 58 # MUTE
+wait_for "silence" sound_device_closed
+rm "$sound"
+click 730 58
+wait_for "module 2 from its beginning" sounds_like module 2
+click 60 58 # QUIT
+expect_exit 0
+
+start_program
+xdotool key --delay 0 Escape
+wait_for "the editorial after Escape" page_shows 'Welcome to issue 44\.'
+xdotool key --delay 0 Escape
+expect_exit 0
+
+rm "$sound"
+start -u DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$work" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound" "$build/orvante"
+expect_exit 255
+[ ! -e "$sound" ] && [ ! -s "$work/output" ] || fail "without a display the program was not silent"

@@ -3,7 +3,7 @@
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
-deadline_seconds=90
+deadline_seconds=20
 
 unset WAYLAND_DISPLAY
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
@@ -18,6 +18,7 @@ stop_all() {
   wait 2>/dev/null
   xvfb=""
 }
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 trap 'stop_all; rm -rf "$work"' EXIT
 
 fail() {
@@ -71,7 +72,7 @@ point() { xdotool mousemove $((picture_x + ($1 * picture_h + 599) / 600)) $((($2
 
 # Takes a screenshot and keeps the picture in it, sampled down to the frame's size.
 look() {
-  import -silent -window root -crop "${picture_w}x$picture_h+$picture_x+0" +repage -sample 800x600 -depth 8 \
+  convert x:root -crop "${picture_w}x$picture_h+$picture_x+0" +repage -sample 800x600 -depth 8 \
     "rgb:$work/frame"
 }
 
