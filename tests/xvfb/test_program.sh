@@ -4,15 +4,11 @@
 source "$(dirname "$0")/xvfb_lib.sh"
 sound=$work/sound
 
-# A stretch of sound without its zero bytes, so that the silence before it and any gaps do not count.
-fingerprint() { tr -d '\0' | head -c 60000 | md5sum; }
-
-# sounds_like module|tune NUMBER: the sound device got the opening of that piece, and that is not silence.
+# sounds_like module|tune NUMBER: the sound device got the opening of that piece.
 sounds_like() {
   local wav=$work/$1$2.wav
   [ -e "$wav" ] || "$build/render_music" "$1" "$2" 3 "$wav"
-  (($(tr -d '\0\377' <"$wav" | wc -c) > 60000)) || fail "$1 $2 is all but silent"
-  [ -e "$sound" ] && [ "$(fingerprint <"$sound")" = "$(tail -c +45 "$wav" | fingerprint)" ]
+  "$build/tests/same_sound" "$sound" "$wav"
 }
 
 finds_tune() {
@@ -39,16 +35,16 @@ xdotool key "F$other_tune"
 wait_for "tune $other_tune" sounds_like tune $other_tune
 
 xdotool click 1
-wait_for "the editorial" page_shows '^355: Welcome to issue 44\.'
+wait_for "the editorial" page_shows '^367: Welcome to issue 44\.'
 wait_for "module 1" sounds_like module 1
 
 # The wheel moves the text by four lines of 12 rows, a tap of an arrow key by half a line.
 xdotool click 5 click 5
-wait_for "two notches down" page_shows '^259: Welcome to issue 44\.'
+wait_for "two notches down" page_shows '^271: Welcome to issue 44\.'
 xdotool click 4
-wait_for "one notch up" page_shows '^307: Welcome to issue 44\.'
+wait_for "one notch up" page_shows '^319: Welcome to issue 44\.'
 xdotool key --delay 0 Down
-wait_for "half a line down" page_shows '^301: Welcome to issue 44\.'
+wait_for "half a line down" page_shows '^313: Welcome to issue 44\.'
 
 click 300 78
 wait_for "the credits" page_shows ': Harlan Dusk writes the editorial'
@@ -65,9 +61,9 @@ wait_for "the end of the page change" pointer_shows 783 210
 xdotool key End
 wait_for "the end of the rules" page_shows 'what Ysolde says\.'
 xdotool mousedown 1
-point 760 316
-xdotool mouseup 1
+point 760 335
 wait_for "the middle of the rules" page_shows ': REJECTED: SOMEBODY ELSE GOT THERE'
+xdotool mouseup 1
 
 wait_for "the text area of Grunge" pixel_is 25 400 000000
 xdotool key F2

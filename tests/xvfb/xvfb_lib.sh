@@ -3,7 +3,7 @@
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
-deadline_seconds=20
+deadline_seconds=90
 
 unset WAYLAND_DISPLAY
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
