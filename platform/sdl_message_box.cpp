@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <latch>
 #include <string>
 #include <thread>
 
@@ -32,7 +33,8 @@ static Display* watch_bare_x_server() {
 }
 
 // Does the one job of a window manager that the box needs: hands it the keyboard when it appears.
-static void focus_next_window(std::stop_token box_closed, Display* display) {
+static void focus_next_window(std::stop_token box_closed, Display* display, std::latch* started) {
+  started->count_down();
   pollfd connection = {ConnectionNumber(display), POLLIN, 0};
   while (!box_closed.stop_requested()) {
     if (poll(&connection, 1, watch_interval_ms) <= 0) {
@@ -56,9 +58,11 @@ static bool show_box(SDL_MessageBoxData box, int& button) {
   [[maybe_unused]] static const int registered = pthread_atfork(nullptr, nullptr, end_with_parent);
   box.window = sdl_window(); // keeps the box above the picture
   Display* bare_server = watch_bare_x_server();
+  std::latch started(1);
   std::jthread watcher;
   if (bare_server != nullptr) {
-    watcher = std::jthread(focus_next_window, bare_server);
+    watcher = std::jthread(focus_next_window, bare_server, &started);
+    started.wait(); // a starting thread holds locks, which the child process would inherit locked
   }
   bool shown = SDL_ShowMessageBox(&box, &button) == 0;
   if (bare_server != nullptr) {
