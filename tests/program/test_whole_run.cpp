@@ -106,7 +106,8 @@ static std::string scene() {
       return "intro";
     }
   }
-  return pixel_at(0, 0) == pixel_at(0, 9) ? "wide bands" : "narrow bands";
+  auto second_band = std::ranges::find_if(screen, [](uint32_t pixel) { return pixel != screen[0]; });
+  return "bands of " + std::to_string((second_band - screen) / 800);
 }
 
 TEST(WholeRun, GoesFromFlashesThroughIntroAndReaderToTheShutdown) {
@@ -134,20 +135,20 @@ TEST(WholeRun, GoesFromFlashesThroughIntroAndReaderToTheShutdown) {
                     "hide_pointer",
                     "scene black",
                     "sleep 150",
-                    "scene wide bands",
-                    "scene wide bands",
-                    "scene narrow bands",
+                    "scene bands of 10",
+                    "scene bands of 10",
+                    "scene bands of 2",
                     "music tune_stop",
                     "music tune_start " + std::to_string(sid_tune),
                     "music tune_resume",
                     "scene intro",
                     "music tune_stop",
-                    "scene wide bands",
-                    "scene wide bands",
-                    "scene narrow bands",
-                    "scene wide bands",
-                    "scene narrow bands",
-                    "scene narrow bands",
+                    "scene bands of 10",
+                    "scene bands of 10",
+                    "scene bands of 2",
+                    "scene bands of 10",
+                    "scene bands of 2",
+                    "scene bands of 2",
                     "sleep 10",
                     "music module_stop",
                     "music module_free",
