@@ -33,20 +33,23 @@ bool sdl_driver_is(const char* name) {
   return driver != nullptr && std::strcmp(driver, name) == 0;
 }
 
-// Without a display SDL would quietly fall back on its invisible offscreen driver; a run
-// that nobody can see is a failure to open, unless that driver was asked for by name.
+static bool in_environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// Unless the user names a driver, only those of real displays are tried: SDL would fall back on an
+// invisible one. Wayland's library prints a complaint when it is tried outside a session.
 int platform_display_init() {
   // SDL would turn Ctrl-C and kill into a request to close the window, which the program ignores.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    return 0;
+  if (!in_environment("SDL_VIDEODRIVER")) {
+    bool in_session = in_environment("XDG_RUNTIME_DIR") || in_environment("WAYLAND_DISPLAY");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, in_session ? "x11,wayland,kmsdrm" : "x11,kmsdrm", SDL_HINT_OVERRIDE);
   }
-  const char* wanted = std::getenv("SDL_VIDEODRIVER");
-  if (sdl_driver_is("offscreen") && (wanted == nullptr || std::strstr(wanted, "offscreen") == nullptr)) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return 0;
-  }
-  return 1;
+  bool opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  return opened;
 }
 
 int platform_window_create(const char* title, int width, int height, int windowed, int borderless) {

@@ -170,6 +170,7 @@ TEST(SdlDisplayNoDriver, OpenFailsWithoutADisplay) {
   std::string display = SDL_getenv("DISPLAY") ? SDL_getenv("DISPLAY") : "";
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
+  unsetenv("XDG_RUNTIME_DIR");
   screen_configure(0, "q", 0, 1);
   EXPECT_EQ(screen_open("nobody", 800, 600), 0);
   screen_close();

@@ -86,6 +86,6 @@ xdotool key --delay 0 Escape
 expect_exit 0
 
 rm "$sound"
-start -u DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$work" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound" "$build/orvante"
+start -u DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound" "$build/orvante"
 expect_exit 255
 [ ! -e "$sound" ] && [ ! -s "$work/output" ] || fail "without a display the program was not silent"
