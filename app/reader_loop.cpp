@@ -18,10 +18,6 @@
 double wheel_now;
 double wheel_prev;
 
-constexpr int arrow_step = 6;        // pixels per frame while an arrow key is held
-constexpr double wheel_factor = 4.0; // lines per notch of the wheel
-constexpr int short_page_offset = 5; // scroll_pixel on a page that does not fill the text area
-
 // The Down arrow first, then the Up arrow with what Down left.
 static void scroll_by_arrow_keys() {
   if (platform_key_state(VK_DOWN) != 0 && scroll_line < last_scroll_line()) {

@@ -4,7 +4,7 @@
 #include <iterator>
 
 // clang-format off
-static constexpr int data_table[] = {
+const int data_table[] = {
     // The pointer: 0 transparent, 1 outline, 2 body, 3 light edge, 4 shaded edge.
     1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0,
     1, 2, 3, 3, 3, 3, 3, 1, 0, 0, 0,
