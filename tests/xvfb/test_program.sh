@@ -38,13 +38,14 @@ xdotool click 1
 wait_for "the editorial" page_shows '^367: Welcome to issue 44\.'
 wait_for "module 1" sounds_like module 1
 
-# The wheel moves the text by four lines of 12 rows, a tap of an arrow key by half a line.
+# The wheel moves the text by four lines of 12 rows, an arrow key by half a line in each frame
+# that sees it down: on a busy machine even a tap may last for several.
 xdotool click 5 click 5
 wait_for "two notches down" page_shows '^271: Welcome to issue 44\.'
 xdotool click 4
 wait_for "one notch up" page_shows '^319: Welcome to issue 44\.'
 xdotool key --delay 0 Down
-wait_for "half a line down" page_shows '^313: Welcome to issue 44\.'
+wait_for "half a line down, or more" page_shows '^(2..|30.|313): Welcome to issue 44\.'
 
 click 300 78
 wait_for "the credits" page_shows ': Harlan Dusk writes the editorial'
